@@ -1,0 +1,68 @@
+// Calculate on three typical inputs against the floor: the same number of
+// relaxation passes doing only a pass's own arithmetic and libm calls.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "catalogue.h"
+#include "pressure_loss.h"
+
+namespace {
+
+CalcInputs Inputs(int fluid, int type, int size, double flow, std::int64_t temperatureCount) {
+  const PipeSize& s = PipeTypes()[static_cast<std::size_t>(type)].sizes[static_cast<std::size_t>(size)];
+  return CalcInputs{Fluids()[static_cast<std::size_t>(fluid)],
+                    s.InnerDiameter,
+                    s.SmoothnessRatio,
+                    Fixed4::FromCount(temperatureCount),
+                    flow,
+                    Fixed4::FromWhole(10)};
+}
+
+// The start-up inputs: 317 passes.
+const CalcInputs kStartUp = Inputs(4, 1, 2, 0.6, 400000);
+// Water in corrugated DN16 at 0 degrees, just above Re 2320: the slowest case, 437 passes.
+const CalcInputs kWorst = Inputs(0, 1, 0, 0.1913742584689124, 0);
+// Laminar: no relaxation at all.
+const CalcInputs kLaminar = Inputs(6, 0, 0, 0.05, 0);
+
+void RunCalculate(benchmark::State& state, const CalcInputs& in) {
+  const int passes = Calculate(in, ",").Passes;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    benchmark::DoNotOptimize(Calculate(in, ","));
+  }
+  state.counters["passes"] = passes;
+}
+
+void BM_Calculate_StartUp(benchmark::State& state) { RunCalculate(state, kStartUp); }
+void BM_Calculate_Worst(benchmark::State& state) { RunCalculate(state, kWorst); }
+void BM_Calculate_Laminar(benchmark::State& state) { RunCalculate(state, kLaminar); }
+
+// One pass's work without the convergence test, repeated a fixed number of times.
+void BM_Floor(benchmark::State& state) {
+  const auto passes = state.range(0);
+  const double re = 4117.3049;
+  const double roughnessTerm = 1.0 / (15.0 * 3.72);
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    float lambda = 0.0394488F;
+    benchmark::DoNotOptimize(lambda);
+    for (std::int64_t i = 0; i < passes; ++i) {
+      const double root = std::sqrt(static_cast<double>(lambda));
+      const double s = 1.0 / root;
+      const auto w = static_cast<float>(-2.0 * (0.43429 * std::log(2.51 / (re * root) + roughnessTerm)));
+      lambda = static_cast<float>(lambda + (s - w) / 1000.0);
+    }
+    benchmark::DoNotOptimize(lambda);
+  }
+  state.counters["passes"] = static_cast<double>(passes);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Calculate_StartUp);
+BENCHMARK(BM_Floor)->Arg(317);
+BENCHMARK(BM_Calculate_Worst);
+BENCHMARK(BM_Floor)->Arg(437);
+BENCHMARK(BM_Calculate_Laminar);
+
+BENCHMARK_MAIN();

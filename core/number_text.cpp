@@ -1,0 +1,267 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// The parts of a text of the accepted form.
+struct DecimalParts {
+  bool negative = false;
+  std::string_view intDigits;
+  std::string_view fracDigits;
+  // The exponent, saturated far beyond anything that could matter.
+  std::int64_t exponent = 0;
+};
+
+constexpr std::int64_t kExponentCap = std::int64_t{1} << 40;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TakeDigits(std::string_view& rest) {
+  std::size_t n = 0;
+  while (n < rest.size() && IsDigit(rest[n])) {
+    ++n;
+  }
+  const std::string_view digits = rest.substr(0, n);
+  rest.remove_prefix(n);
+  return digits;
+}
+
+std::optional<DecimalParts> Parse(std::string_view text, std::string_view separator) {
+  while (!text.empty() && IsBlank(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && IsBlank(text.back())) {
+    text.remove_suffix(1);
+  }
+  DecimalParts parts;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    parts.negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  parts.intDigits = TakeDigits(text);
+  if (!separator.empty() && text.substr(0, separator.size()) == separator) {
+    text.remove_prefix(separator.size());
+    parts.fracDigits = TakeDigits(text);
+  }
+  if (parts.intDigits.empty() && parts.fracDigits.empty()) {
+    return std::nullopt;
+  }
+  if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
+    text.remove_prefix(1);
+    bool expNegative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+      expNegative = text.front() == '-';
+      text.remove_prefix(1);
+    }
+    const std::string_view expDigits = TakeDigits(text);
+    if (expDigits.empty()) {
+      return std::nullopt;
+    }
+    std::int64_t e = 0;
+    for (const char c : expDigits) {
+      e = std::min(e * 10 + (c - '0'), kExponentCap);
+    }
+    parts.exponent = expNegative ? -e : e;
+  }
+  if (!text.empty()) {
+    return std::nullopt;
+  }
+  return parts;
+}
+
+// Digit i of the digit string int+frac, read as one sequence.
+char DigitAt(const DecimalParts& p, std::int64_t i) {
+  const auto n = static_cast<std::int64_t>(p.intDigits.size());
+  return i < n ? p.intDigits[static_cast<std::size_t>(i)] : p.fracDigits[static_cast<std::size_t>(i - n)];
+}
+
+std::optional<double> ToDouble(const DecimalParts& p) {
+  std::string normal;
+  normal.reserve(p.intDigits.size() + p.fracDigits.size() + 24);
+  if (p.negative) {
+    normal += '-';
+  }
+  normal += p.intDigits.empty() ? std::string_view("0") : p.intDigits;
+  normal += '.';
+  normal += p.fracDigits;
+  normal += 'e';
+  normal += std::to_string(p.exponent);
+  double value = 0.0;
+  const char* const end = normal.data() + normal.size();
+  const auto [ptr, ec] = std::from_chars(normal.data(), end, value, std::chars_format::general);
+  if (ec == std::errc() && ptr == end) {
+    return value;
+  }
+  if (ec != std::errc::result_out_of_range) {
+    return std::nullopt;  // cannot happen for a normalised text
+  }
+  // Out of range: beyond the largest double, or closer to zero than the
+  // smallest. The position of the first significant digit tells which.
+  const auto total = static_cast<std::int64_t>(p.intDigits.size() + p.fracDigits.size());
+  std::int64_t first = 0;
+  while (first < total && DigitAt(p, first) == '0') {
+    ++first;
+  }
+  const std::int64_t magnitude = static_cast<std::int64_t>(p.intDigits.size()) - first + p.exponent;
+  if (magnitude > 0) {
+    return std::nullopt;
+  }
+  return p.negative ? -0.0 : 0.0;
+}
+
+// Writes sign, digits and separator for a value given as significant digits
+// and the decimal exponent of the first one, dropping trailing fraction zeros.
+std::string WritePlain(bool negative, std::string_view digits, int exponent, std::string_view separator) {
+  while (!digits.empty() && digits.back() == '0') {
+    digits.remove_suffix(1);
+  }
+  if (digits.empty()) {
+    return "0";
+  }
+  std::string out;
+  if (negative) {
+    out += '-';
+  }
+  const int intCount = exponent + 1;  // digits before the separator
+  if (intCount <= 0) {
+    out += '0';
+    out += separator;
+    out.append(static_cast<std::size_t>(-intCount), '0');
+    out += digits;
+    return out;
+  }
+  const auto n = static_cast<std::size_t>(intCount);
+  if (digits.size() <= n) {
+    out += digits;
+    out.append(n - digits.size(), '0');
+    return out;
+  }
+  out += digits.substr(0, n);
+  out += separator;
+  out += digits.substr(n);
+  return out;
+}
+
+template <typename T>
+std::string FormatSignificant(T value, int significant, std::string_view separator) {
+  // 1 + 1 + 1 + 16 + 1 + 1 + 3 characters at most for these precisions.
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1);
+  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) {
+    text.remove_prefix(1);
+  }
+  const std::size_t e = text.find('e');
+  if (e == std::string_view::npos) {
+    return std::string(text);  // inf or nan: never displayed by the window
+  }
+  std::string digits;
+  for (const char c : text.substr(0, e)) {
+    if (IsDigit(c)) {
+      digits += c;
+    }
+  }
+  int exponent = 0;
+  const std::string_view expText = text.substr(e + 1);
+  std::from_chars(expText.data() + (expText.front() == '+' ? 1 : 0), expText.data() + expText.size(),
+                  exponent);
+  return WritePlain(negative, digits, exponent, separator);
+}
+
+}  // namespace
+
+std::optional<double> ReadNumber(std::string_view text, std::string_view decimalSeparator) {
+  const auto parts = Parse(text, decimalSeparator);
+  if (!parts) {
+    return std::nullopt;
+  }
+  return ToDouble(*parts);
+}
+
+bool IsNumericText(std::string_view text, std::string_view decimalSeparator) {
+  return ReadNumber(text, decimalSeparator).has_value();
+}
+
+std::optional<Fixed4> ReadFixed4(std::string_view text, std::string_view decimalSeparator) {
+  const auto parsed = Parse(text, decimalSeparator);
+  if (!parsed || !ToDouble(*parsed)) {
+    return std::nullopt;
+  }
+  const DecimalParts& p = *parsed;
+  const auto total = static_cast<std::int64_t>(p.intDigits.size() + p.fracDigits.size());
+  std::int64_t first = 0;
+  while (first < total && DigitAt(p, first) == '0') {
+    ++first;
+  }
+  if (first == total) {
+    return Fixed4::FromCount(0);
+  }
+  // Digits [first, cut) form the whole count; cut is the position of the
+  // separator after scaling by 10^4.
+  const std::int64_t cut = static_cast<std::int64_t>(p.intDigits.size()) + p.exponent + 4;
+  if (cut - first > 19) {
+    return std::nullopt;  // at least 10^19 ten-thousandths
+  }
+  std::uint64_t count = 0;
+  for (std::int64_t i = first; i < cut; ++i) {
+    count = count * 10 + static_cast<std::uint64_t>(i < total ? DigitAt(p, i) - '0' : 0);
+  }
+  // Ties to even on the first dropped digit and whatever follows it.
+  const int dropped = (cut >= 0 && cut < total) ? DigitAt(p, cut) - '0' : 0;
+  bool sticky = false;
+  for (std::int64_t i = std::max(cut + 1, first); i < total && !sticky; ++i) {
+    sticky = DigitAt(p, i) != '0';
+  }
+  if (dropped > 5 || (dropped == 5 && (sticky || (count & 1U) != 0))) {
+    ++count;
+  }
+  constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int64_t>::max();
+  if (count > kMaxPositive + (p.negative ? 1 : 0)) {
+    return std::nullopt;
+  }
+  if (p.negative) {
+    return Fixed4::FromCount(static_cast<std::int64_t>(0 - count));
+  }
+  return Fixed4::FromCount(static_cast<std::int64_t>(count));
+}
+
+std::string FormatNumber(Fixed4 value, std::string_view decimalSeparator) {
+  const bool negative = value.Count() < 0;
+  // Magnitude in unsigned arithmetic, so that the most negative count works.
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(value.Count()) : static_cast<std::uint64_t>(value.Count());
+  std::string out;
+  if (negative) {
+    out += '-';
+  }
+  out += std::to_string(magnitude / 10000);
+  std::uint64_t fraction = magnitude % 10000;
+  if (fraction != 0) {
+    std::string digits(4, '0');
+    for (int i = 3; i >= 0; --i) {
+      digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    while (digits.back() == '0') {
+      digits.pop_back();
+    }
+    out += decimalSeparator;
+    out += digits;
+  }
+  return out;
+}
+
+std::string FormatNumber(double value, std::string_view decimalSeparator) {
+  return FormatSignificant(value, 15, decimalSeparator);
+}
+
+std::string FormatNumber(float value, std::string_view decimalSeparator) {
+  return FormatSignificant(value, 7, decimalSeparator);
+}

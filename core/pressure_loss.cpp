@@ -1,0 +1,149 @@
+#include "pressure_loss.h"
+
+#include <cmath>
+#include <optional>
+
+#include "number_text.h"
+
+namespace {
+
+// Far above the most passes any admitted input needs (437); reaching it means
+// the inputs lie outside the admitted ranges and the relaxation cannot end.
+constexpr int kPassLimit = 1000000;
+
+constexpr const char* kDash = "-";
+constexpr Fixed4 kHalf = Fixed4::FromCount(Fixed4::kScale / 2);
+
+struct Friction {
+  float lambda = 0;
+  int passes = 0;
+  bool ended = true;
+};
+
+// Step 7: the friction factor for a stored Reynolds number and smoothness ratio.
+Friction FrictionFactor(double re, double k) {
+  Friction f;
+  if (re <= kLaminarLimit) {
+    f.lambda = static_cast<float>(64.0 / re);
+    return f;
+  }
+  auto lambda = static_cast<float>(0.316 / std::pow(re, 0.25));  // Blasius
+  const double roughnessTerm = 1.0 / (k * 3.72);
+  for (int pass = 1;; ++pass) {
+    const double root = std::sqrt(static_cast<double>(lambda));
+    const double s = 1.0 / root;  // InvSqrtLambda
+    const auto w = static_cast<float>(-2.0 * (0.43429 * std::log(2.51 / (re * root) + roughnessTerm)));
+    const double residual = s - w;  // ColebrookRhs, widened
+    // s < w lowers lambda by (w - s) / 1000 and s > w raises it by
+    // (s - w) / 1000: both are this one update, and s == w adds zero.
+    lambda = static_cast<float>(lambda + residual / 1000.0);
+    if (std::abs(residual) < 0.001) {
+      f.passes = pass;
+      break;
+    }
+    if (pass == kPassLimit) {  // also ends a NaN residual
+      f.passes = pass;
+      f.ended = false;
+      break;
+    }
+  }
+  f.lambda = lambda;
+  return f;
+}
+
+}  // namespace
+
+RatingBand RatingBandOf(float gradient) {
+  const double r = gradient;
+  if (r < 100.0) {
+    return RatingBand::Low;
+  }
+  if (r < 400.0) {
+    return RatingBand::Adequate;
+  }
+  if (r < 750.0) {
+    return RatingBand::SlightlyHigh;
+  }
+  return RatingBand::High;
+}
+
+std::string GradientText(float gradient, std::string_view decimalSeparator) {
+  const double r = gradient;
+  if (r >= kTooHighGradient) {
+    return {kDash};
+  }
+  return FormatNumber(Int(r + 0.5), decimalSeparator);
+}
+
+CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
+  CalcResults out;
+  bool inRange = true;
+  // Stores a double into a Fixed4 field; an overflow marks the inputs as out
+  // of the domain and stores zero.
+  const auto store = [&inRange](double x) {
+    const std::optional<Fixed4> v = Fixed4::FromDouble(x);
+    inRange = inRange && v.has_value();
+    return v.value_or(Fixed4{});
+  };
+  const FluidCoefficients& fluid = in.fluid;
+  const double q = in.FlowRate;
+  const double d = in.InnerDiameter.ToDouble();
+  const double dMetres = d / 1000.0;
+
+  out.Density = store(Density(fluid, in.Temperature));  // 1
+  const double rho = out.Density.ToDouble();
+  out.MassFlow = store(q * rho / 3600.0);                                    // 2
+  out.Velocity = store((q / 3600.0) / (dMetres * dMetres * 3.14159 / 4.0));  // 3
+  const double v = out.Velocity.ToDouble();
+  out.DynViscosity = store(DynamicViscosity(fluid, in.Temperature));              // 4
+  out.KinViscosity = store(out.DynViscosity.ToDouble() / rho * 1000.0);           // 5
+  out.Reynolds = store(v * dMetres / (out.KinViscosity.ToDouble() / 1000000.0));  // 6
+  const double re = out.Reynolds.ToDouble();
+
+  const Friction friction = FrictionFactor(re, in.SmoothnessRatio.ToDouble());  // 7
+  out.Lambda = friction.lambda;
+  out.Passes = friction.passes;
+  out.Gradient = static_cast<float>(out.Lambda / dMetres * (rho * (v * v) / 2.0));  // 8
+  const double r = out.Gradient;
+
+  // The texts' exact Fixed4 forms of the density and Reynolds number.
+  const std::optional<Fixed4> density100 = Fixed4::CheckedMul(out.Density, 100);
+  const std::optional<Fixed4> reynoldsRounded = Fixed4::CheckedAdd(out.Reynolds, kHalf);
+
+  out.OutOfDomain = !inRange || !friction.ended || !std::isfinite(out.Lambda) || !std::isfinite(r) ||
+                    !density100 || !reynoldsRounded;
+  if (out.OutOfDomain) {
+    out.texts = ResultTexts{kDash, kDash, kDash, kDash, kDash, kDash, kDash, kDash, kDash, kDash};
+    out.band = RatingBandOf(out.Gradient);
+    return out;
+  }
+
+  // 9: the loss, and its text's rounded value, must both fit a Fixed4.
+  const std::optional<Fixed4> loss = Fixed4::FromDouble(in.PipeLength.ToDouble() * r);
+  const std::optional<Fixed4> lossRounded = loss ? Fixed4::CheckedAdd(*loss, kHalf) : std::nullopt;
+  out.LossOverflow = !lossRounded;
+  if (loss) {
+    out.PressureLoss = *loss;
+  }
+
+  const std::string_view sep = decimalSeparator;
+  ResultTexts& t = out.texts;  // 10
+  t.MassFlow = FormatNumber(out.MassFlow, sep);
+  t.Velocity = FormatNumber(out.Velocity, sep);
+  t.Density = FormatNumber(Int(*density100).ToDouble() / 100.0, sep);
+  t.DynViscosity = FormatNumber(out.DynViscosity, sep);
+  t.KinViscosity = FormatNumber(out.KinViscosity, sep);
+  t.Reynolds = FormatNumber(Int(*reynoldsRounded), sep);
+  t.Lambda = FormatNumber(static_cast<float>(Int(static_cast<double>(out.Lambda) * 10000.0) / 10000.0), sep);
+  t.Gradient = GradientText(out.Gradient, sep);
+  out.TooHigh = r >= kTooHighGradient;
+  if (out.LossOverflow) {
+    t.PressureLoss = std::string(kDash);
+    t.Head = std::string(kDash);
+  } else {
+    t.PressureLoss = FormatNumber(Int(*lossRounded), sep);
+    t.Head = FormatNumber(Int(out.PressureLoss.ToDouble() / 9.81 / rho * 100.0) / 100.0, sep);
+  }
+  out.band = RatingBandOf(out.Gradient);  // 11
+  return out;
+}

@@ -1,0 +1,30 @@
+// A sweep of the calculation over the inputs the window admits: every fluid,
+// every pipe size, flows from 0.01 to 100 m3/h and temperatures from 0 to
+// 100 degrees C, with the flows just above the laminar limit where the
+// relaxation is slowest. It checks each result and gathers figures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SweepGrid {
+  int flowSteps = 50;                // geometric steps from 0.01 to 100, both ends included
+  int temperatureStepCount = 50000;  // in ten-thousandths of a degree; 0 and 100 always included
+  int nearLimitSteps = 4;            // flows just above Re 2320 per fluid, size and temperature
+};
+
+struct SweepFigures {
+  std::uint64_t cases = 0;
+  std::uint64_t turbulent = 0;
+  std::uint64_t faults = 0;  // not finite, out of the domain, over 437 passes or inconsistent
+  std::string firstFault;
+  int maxPasses = 0;
+  std::string maxPassesCase;
+  int medianTurbulentPasses = 0;
+  double maxGradient = 0;
+  std::string maxGradientCase;
+};
+
+inline constexpr int kMostPasses = 437;
+
+SweepFigures Sweep(const SweepGrid& grid);
