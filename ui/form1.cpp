@@ -1,0 +1,345 @@
+// Form1's behaviour: start-up, the pipe-type switch, Calculate, Exit and the
+// checks of the typed fields.
+#include "form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "artwork.h"
+#include "catalogue.h"
+#include "form1_style.h"
+#include "number_text.h"
+#include "picture_box.h"
+#include "pressure_loss.h"
+#include "shape.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Sorvane - Flow");
+const QString kInputErrorTitle = QStringLiteral("Hibás bemenő adat");
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Focus changes that only follow the window's activation or a popup are not
+// the user leaving or entering a field.
+bool IsUserFocusChange(const QFocusEvent* event) {
+  return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      separator_(QLocale::system().decimalPoint().toStdString()) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(kCaption);
+  LoadArtwork();
+  setWindowIcon(EmblemIcon());
+  setFixedSize(742, 433);
+  move(169, 163);
+  BuildControls();
+
+  connect(Combo3, &QComboBox::currentIndexChanged, this, [this] { Combo3_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(Text1, &QTextEdit::textChanged, this, [this] { checked_[0] = restoring_; });
+  connect(Text6, &QTextEdit::textChanged, this, [this] { checked_[1] = restoring_; });
+  connect(Text3, &QLineEdit::textChanged, this, [this] { checked_[2] = restoring_; });
+  for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text6, Text3, Command1, Command2}) {
+    w->installEventFilter(this);
+  }
+
+  Form_Load();
+  Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::Form_Load() {
+  for (const FluidCoefficients& fluid : Fluids()) {
+    Combo2->addItem(ToQString(fluid.name));
+  }
+  Combo2->setCurrentIndex(kStartupFluid);
+
+  {
+    // Filling the list selects its first item; only the start-up selection
+    // below is a pipe-type change.
+    const QSignalBlocker block(Combo3);
+    for (const PipeType& type : PipeTypes()) {
+      Combo3->addItem(ToQString(type.name));
+    }
+    Combo3->setCurrentIndex(-1);
+  }
+  Combo3->setCurrentIndex(kStartupPipeType);  // runs Combo3_Click
+
+  Temperature = Fixed4::FromWhole(40);
+}
+
+void Form1::ShowPipePicture(int type) {
+  const PipePicture picture = PipeTypes()[static_cast<std::size_t>(type)].picture;
+  Picture5->setVisible(picture == PipePicture::Copper);
+  Picture6->setVisible(picture == PipePicture::Corrugated);
+  Picture4->setVisible(picture == PipePicture::Galvanised);
+}
+
+void Form1::Combo3_Click() {
+  Combo1->clear();
+  const int type = Combo3->currentIndex();
+  if (type < 0 || type >= static_cast<int>(PipeTypes().size())) {
+    return;
+  }
+  ShowPipePicture(type);
+  const PipeType& pipe = PipeTypes()[static_cast<std::size_t>(type)];
+  for (const PipeSize& size : pipe.sizes) {
+    Combo1->addItem(ToQString(size.text));
+  }
+  Combo1->setCurrentIndex(pipe.defaultSize);
+}
+
+void Form1::Command1_Click() {
+  if (messageOpen_) {
+    return;
+  }
+  CheckPendingFields();
+
+  const int type = Combo3->currentIndex();
+  if (type < 0 || type >= static_cast<int>(PipeTypes().size())) {
+    ShowMessage(QMessageBox::Warning, kCaption, QStringLiteral("Válasszon csőtípust"));
+    return;
+  }
+  ShowPipePicture(type);
+  const PipeType& pipe = PipeTypes()[static_cast<std::size_t>(type)];
+  const int size = Combo1->currentIndex();
+  if (size >= 0 && size < static_cast<int>(pipe.sizes.size())) {
+    InnerDiameter = pipe.sizes[static_cast<std::size_t>(size)].InnerDiameter;
+    SmoothnessRatio = pipe.sizes[static_cast<std::size_t>(size)].SmoothnessRatio;
+  }
+  const int fluid = Combo2->currentIndex();
+  if (InnerDiameter.Count() <= 0 || fluid < 0 || fluid >= static_cast<int>(Fluids().size())) {
+    return;  // no size or fluid chosen yet: nothing to calculate
+  }
+
+  // The fields passed their checks, so each reads as a number in range.
+  const std::string sep = separator_;
+  Temperature = ReadFixed4(FieldText(InputField::Temperature).toStdString(), sep).value_or(Temperature);
+  FlowRate = ReadNumber(FieldText(InputField::Flow).toStdString(), sep).value_or(FlowRate);
+  PipeLength = ReadFixed4(FieldText(InputField::Length).toStdString(), sep).value_or(PipeLength);
+
+  const CalcResults r = Calculate(CalcInputs{Fluids()[static_cast<std::size_t>(fluid)], InnerDiameter,
+                                             SmoothnessRatio, Temperature, FlowRate, PipeLength},
+                                  sep);
+  Density = r.Density;
+  MassFlow = r.MassFlow;
+  Velocity = r.Velocity;
+  DynViscosity = r.DynViscosity;
+  KinViscosity = r.KinViscosity;
+  Reynolds = r.Reynolds;
+  Lambda = r.Lambda;
+  Gradient = r.Gradient;
+  PressureLoss = r.PressureLoss;
+
+  Label24->setText(ToQString(r.texts.Lambda));
+  Label20->setText(ToQString(r.texts.Density));
+  Label18->setText(ToQString(r.texts.MassFlow));
+  Label19->setText(ToQString(r.texts.Velocity));
+  Label21->setText(ToQString(r.texts.DynViscosity));
+  Label22->setText(ToQString(r.texts.KinViscosity));
+  Label23->setText(ToQString(r.texts.Reynolds));
+  Label25->setText(ToQString(r.texts.Gradient));
+  if (r.TooHigh) {
+    ShowMessage(QMessageBox::Information, kInputErrorTitle,
+                QStringLiteral("Túl magas a surlódási nyomásveszteség! Válasszon nagyobb csőméretet, vagy "
+                               "alacsonyabb térfogatáramot!"));
+  }
+  Shape1->SetFillColor(BandColor(r.band));
+  Label26->setText(ToQString(r.texts.PressureLoss));
+  Label27->setText(ToQString(r.texts.Head));
+  if (r.LossOverflow) {
+    ShowMessage(QMessageBox::Information, kInputErrorTitle,
+                QStringLiteral("Túl nagy a csővezeték nyomásvesztesége! Adjon meg rövidebb csőhosszt!"));
+  }
+}
+
+void Form1::Command2_Click() {
+  if (messageOpen_) {
+    return;
+  }
+  CheckPendingFields();
+  close();
+  QApplication::quit();
+}
+
+void Form1::Text1_GotFocus() {
+  if (checked_[0]) {
+    FlowRate = ReadNumber(FieldText(InputField::Flow).toStdString(), separator_).value_or(FlowRate);
+  }
+}
+
+void Form1::Text6_GotFocus() {
+  if (checked_[1]) {
+    Temperature =
+        ReadFixed4(FieldText(InputField::Temperature).toStdString(), separator_).value_or(Temperature);
+  }
+}
+
+void Form1::Text1_LostFocus() { CheckField(InputField::Flow); }
+void Form1::Text6_LostFocus() { CheckField(InputField::Temperature); }
+void Form1::Text3_LostFocus() { CheckField(InputField::Length); }
+
+QString Form1::FieldText(InputField field) const {
+  switch (field) {
+    case InputField::Flow:
+      return Text1->toPlainText();
+    case InputField::Temperature:
+      return Text6->toPlainText();
+    case InputField::Length:
+      return Text3->text();
+  }
+  return {};
+}
+
+void Form1::SetFieldText(InputField field, const QString& text) {
+  restoring_ = true;
+  switch (field) {
+    case InputField::Flow:
+      Text1->setPlainText(text);
+      break;
+    case InputField::Temperature:
+      Text6->setPlainText(text);
+      break;
+    case InputField::Length:
+      Text3->setText(text);
+      break;
+  }
+  restoring_ = false;
+}
+
+bool Form1::CheckField(InputField field) {
+  const auto index = static_cast<std::size_t>(field);
+  const std::optional<std::string_view> refusal =
+      RefusalOf(field, FieldText(field).toStdString(), separator_);
+  checked_[index] = true;
+  if (!refusal) {
+    return true;
+  }
+  ShowMessage(QMessageBox::Information, kInputErrorTitle, ToQString(*refusal));
+  std::string restored;
+  switch (field) {
+    case InputField::Flow:
+      restored = FormatNumber(FlowRate, separator_);
+      break;
+    case InputField::Temperature:
+      restored = FormatNumber(Temperature, separator_);
+      break;
+    case InputField::Length:
+      restored = FormatNumber(PipeLength, separator_);
+      break;
+  }
+  SetFieldText(field, ToQString(restored));
+  checked_[index] = true;
+  return false;
+}
+
+// Runs the check of any field whose text changed since it was last checked.
+void Form1::CheckPendingFields() {
+  for (const InputField field : {InputField::Temperature, InputField::Flow, InputField::Length}) {
+    if (!checked_[static_cast<std::size_t>(field)]) {
+      CheckField(field);
+    }
+  }
+}
+
+// Runs once the focus change that left the field has been delivered, so that
+// no message box opens in the middle of it.
+void Form1::CheckAfterFocusLeft(InputField field, const QPointer<QWidget>& target) {
+  if (messageOpen_ || checked_[static_cast<std::size_t>(field)]) {
+    return;  // already checked, by Calculate or Exit
+  }
+  // A press on a button moved the focus and is still held. A message box
+  // opening now takes the release, so the button's click is lost: it is not
+  // left pressed, and the command runs once the field is set right.
+  QPushButton* pressed = nullptr;
+  for (QPushButton* button : {Command1, Command2}) {
+    if (target == button && button->isDown()) {
+      pressed = button;
+    }
+  }
+  if (pressed && RefusalOf(field, FieldText(field).toStdString(), separator_)) {
+    pressed->setDown(false);
+  }
+  const bool accepted = CheckField(field);
+  if (!accepted && pressed == Command1) {
+    Command1_Click();
+  } else if (!accepted && pressed == Command2) {
+    Command2_Click();
+  }
+}
+
+void Form1::OnFocusIn(InputField field) {
+  if (field == InputField::Flow) {
+    Text1_GotFocus();
+  } else if (field == InputField::Temperature) {
+    Text6_GotFocus();
+  }
+}
+
+// An access key presses its button as a click would: the focus moves to the
+// button first, so the field it leaves is checked before the command runs.
+void Form1::PressByAccessKey(QPushButton* button) {
+  if (messageOpen_) {
+    return;
+  }
+  button->setFocus(Qt::ShortcutFocusReason);
+  CheckPendingFields();
+  button->click();
+}
+
+void Form1::ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    popup->close();
+  }
+  QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+  messageOpen_ = true;
+  box.exec();
+  messageOpen_ = false;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Shortcut && (watched == Command1 || watched == Command2)) {
+    PressByAccessKey(static_cast<QPushButton*>(watched));
+    return true;
+  }
+  if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) {
+    return QWidget::eventFilter(watched, event);
+  }
+  InputField field{};
+  if (watched == Text1) {
+    field = InputField::Flow;
+  } else if (watched == Text6) {
+    field = InputField::Temperature;
+  } else if (watched == Text3) {
+    field = InputField::Length;
+  } else {
+    return QWidget::eventFilter(watched, event);
+  }
+  const auto* focus = static_cast<QFocusEvent*>(event);
+  if (!IsUserFocusChange(focus) || messageOpen_) {
+    return QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::FocusIn) {
+    OnFocusIn(field);
+  } else {
+    const QPointer<QWidget> target = QApplication::focusWidget();
+    QMetaObject::invokeMethod(
+        this, [this, field, target] { CheckAfterFocusLeft(field, target); }, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}

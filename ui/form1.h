@@ -1,0 +1,109 @@
+// The program's one window: the inputs on the left, the results on the
+// right, Calculate and Exit, and the checks of the three typed fields.
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "fixed4.h"
+#include "input_checks.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class PictureBox;
+class Shape;
+
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+  // The value a failed check of each field puts back.
+  double FlowRateValue() const { return FlowRate; }
+  Fixed4 TemperatureValue() const { return Temperature; }
+  Fixed4 PipeLengthValue() const { return PipeLength; }
+
+  void Form_Load();
+  void Combo3_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Text1_GotFocus();
+  void Text6_GotFocus();
+  void Text1_LostFocus();
+  void Text6_LostFocus();
+  void Text3_LostFocus();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildInputPanel();
+  void BuildResultsPanel();
+  void SetTabOrder();
+  QLabel* AddLabel(const QString& name, const QString& text, QWidget* parent, int left, int top);
+  QLabel* AddValueLabel(const QString& name, const QString& caption, QWidget* parent, int top);
+
+  QString FieldText(InputField field) const;
+  void SetFieldText(InputField field, const QString& text);
+  // A field's check: accepts the text as it is, or shows the message and
+  // puts back the remembered value. Returns whether it was accepted.
+  bool CheckField(InputField field);
+  void CheckPendingFields();
+  void CheckAfterFocusLeft(InputField field, const QPointer<QWidget>& target);
+  void OnFocusIn(InputField field);
+  void PressByAccessKey(QPushButton* button);
+  void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
+  void ShowPipePicture(int type);
+
+  // Form variables: the last inputs and results.
+  double FlowRate = 0;
+  Fixed4 Temperature;
+  Fixed4 PipeLength;
+  Fixed4 InnerDiameter;
+  Fixed4 SmoothnessRatio;
+  Fixed4 Density, MassFlow, Velocity, DynViscosity, KinViscosity, Reynolds, PressureLoss;
+  float Lambda = 0;
+  float Gradient = 0;
+
+  std::string separator_;
+  // Whether a field's text has passed its check (or was put back) since it
+  // last changed; Calculate never reads a field that has not.
+  std::array<bool, 3> checked_{true, true, true};
+  bool restoring_ = false;
+  bool messageOpen_ = false;
+
+  PictureBox* Picture1 = nullptr;
+  PictureBox* Picture2 = nullptr;
+  PictureBox* Picture3 = nullptr;
+  PictureBox* Picture4 = nullptr;
+  PictureBox* Picture5 = nullptr;
+  PictureBox* Picture6 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QComboBox* Combo2 = nullptr;
+  QComboBox* Combo3 = nullptr;
+  QTextEdit* Text1 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  QTextEdit* Text6 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  Shape* Shape1 = nullptr;
+  QLabel* Label18 = nullptr;
+  QLabel* Label19 = nullptr;
+  QLabel* Label20 = nullptr;
+  QLabel* Label21 = nullptr;
+  QLabel* Label22 = nullptr;
+  QLabel* Label23 = nullptr;
+  QLabel* Label24 = nullptr;
+  QLabel* Label25 = nullptr;
+  QLabel* Label26 = nullptr;
+  QLabel* Label27 = nullptr;
+};

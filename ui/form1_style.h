@@ -1,0 +1,22 @@
+// Colours and fonts of the window.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "pressure_loss.h"
+
+inline const QColor kLightYellow(255, 255, 128);
+inline const QColor kAmber(255, 194, 13);
+inline const QColor kDarkRed(128, 0, 0);
+inline const QColor kDarkGrey(64, 64, 64);
+
+// The window's fonts by the part they play: the plain interface font, the
+// distributor's line and the heavy web address.
+enum class FontRole { Sans, Arial, ArialBlack };
+
+// A font sized in pixels, so the layout does not move with the screen's dpi.
+QFont UiFont(FontRole role, int pixelSize, bool bold = false, bool italic = false);
+
+// The rating bar's colour for each band, the same as its legend.
+QColor BandColor(RatingBand band);
