@@ -1,0 +1,430 @@
+// Behaviour of the main window under the offscreen platform: start-up, the
+// pipe-type switch, Calculate, Exit, the field checks and the access keys.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+#include "catalogue.h"
+#include "form1.h"
+#include "message_box_catcher.h"
+#include "number_text.h"
+#include "picture_box.h"
+#include "shape.h"
+
+namespace {
+
+const QString SaysInputError = QStringLiteral("Hibás bemenő adat");
+const QString SaysNotANumber = QStringLiteral("Kérem adjon meg számot!");
+const QString SaysFlowRange = QStringLiteral("A térfogatáram 0,01 és 100 m3/h között lehet!");
+const QString SaysTemperatureRange = QStringLiteral("A hőmérséklet 0 és 100°C között lehet!");
+const QString SaysLengthNotPositive = QStringLiteral("A csőhossz pozitív kell legyen!");
+const QString SaysLengthTooLarge = QStringLiteral("A csőhossz túl nagy!");
+const QString SaysTooHigh = QStringLiteral(
+    "Túl magas a surlódási nyomásveszteség! Válasszon nagyobb csőméretet, vagy alacsonyabb térfogatáramot!");
+const QString SaysLossTooLarge =
+    QStringLiteral("Túl nagy a csővezeték nyomásvesztesége! Adjon meg rövidebb csőhosszt!");
+
+const QColor kGreen(128, 255, 128);
+const QColor kRed(255, 0, 0);
+
+const char* const kResultLabels[] = {"Label24", "Label20", "Label18", "Label19", "Label21",
+                                     "Label22", "Label23", "Label25", "Label26", "Label27"};
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Form1> form_;
+  QString sep_;
+  // Closes every box, so that one no test expects fails the test instead of
+  // hanging it.
+  MessageBoxCatcher boxes;
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* w = form_->findChild<T*>(QString::fromUtf8(name));
+    if (w == nullptr) {
+      qFatal("no control %s", name);
+    }
+    return w;
+  }
+  QString Text(const char* name) {
+    if (auto* edit = form_->findChild<QTextEdit*>(QString::fromUtf8(name))) {
+      return edit->toPlainText();
+    }
+    return Find<QLineEdit>(name)->text();
+  }
+  // The result labels in the order friction factor, density, mass flow,
+  // velocity, dynamic and kinematic viscosity, Reynolds, gradient, loss, head.
+  QString Results() {
+    QStringList texts;
+    for (const char* name : kResultLabels) {
+      texts << Find<QLabel>(name)->text();
+    }
+    return texts.join(QStringLiteral("; "));
+  }
+  QColor Bar() { return Find<Shape>("Shape1")->FillColor(); }
+  // Numbers in the expected texts are written with the comma.
+  QString Local(QString text) { return text.replace(QLatin1Char(','), sep_); }
+
+  // Types into a field as a person would: click into it, select all, type.
+  void TypeInto(const char* name, const QString& text) {
+    QWidget* field = Find<QWidget>(name);
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+      QTest::keyClick(field, Qt::Key_Delete);
+    } else {
+      QTest::keyClicks(field, text);
+    }
+  }
+  // Lets queued work run, so a box that should not appear would have.
+  static void Settle() { QTest::qWait(60); }
+
+  void Select(const char* combo, int index) { Find<QComboBox>(combo)->setCurrentIndex(index); }
+
+ private slots:
+  void init() {
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    sep_ = QLocale::system().decimalPoint();
+    boxes.Reset();
+  }
+  void cleanup() { form_.reset(); }
+
+  void startUpState() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Sorvane - Flow"));
+    QCOMPARE(form_->size(), QSize(742, 433));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form_->windowIcon().isNull());
+
+    auto* fluids = Find<QComboBox>("Combo2");
+    QCOMPARE(fluids->count(), 7);
+    QCOMPARE(fluids->itemText(0), QStringLiteral("Víz"));
+    QCOMPARE(fluids->currentText(), QStringLiteral("40%-os propylénglikol-víz keverék"));
+    auto* types = Find<QComboBox>("Combo3");
+    QCOMPARE(types->count(), 3);
+    QCOMPARE(types->currentText(), QStringLiteral("Sorvane rozsdamentes acél hullámcső"));
+    auto* sizes = Find<QComboBox>("Combo1");
+    QCOMPARE(sizes->count(), 5);
+    QCOMPARE(sizes->itemText(0), QStringLiteral("DN16"));
+    QCOMPARE(sizes->currentText(), QStringLiteral("DN25"));
+
+    QCOMPARE(Text("Text3"), QStringLiteral("0"));
+    QCOMPARE(Text("Text1"), QStringLiteral("0") + sep_ + QStringLiteral("6\n"));
+    QCOMPARE(Text("Text6"), QStringLiteral("40\n"));
+    QCOMPARE(Results(), QStringLiteral("0; 0; 0; 0; 0; 0; 0; 0; 0; 0"));
+    QCOMPARE(Bar(), kGreen);
+    QVERIFY(Find<PictureBox>("Picture6")->isVisible());
+    QVERIFY(!Find<PictureBox>("Picture5")->isVisible());
+    QVERIFY(!Find<PictureBox>("Picture4")->isVisible());
+    QVERIFY(Find<QPushButton>("Command1")->hasFocus());
+    QCOMPARE(form_->TemperatureValue(), Fixed4::FromWhole(40));
+
+    QCOMPARE(Find<QWidget>("Text1")->accessibleName(), QStringLiteral("Térfogatáram [m3/óra]"));
+    QCOMPARE(Find<QWidget>("Label23")->accessibleName(), QStringLiteral("Reynolds szám"));
+    QCOMPARE(Find<QLabel>("Label30")->text(), QStringLiteral("Információ: Vavizir-Irod"));
+    QCOMPARE(Find<QLabel>("Label33")->text(), QStringLiteral("www.vavizir-irod.example"));
+  }
+
+  void tabOrderGoesRound() {
+    const QStringList expected = {"Picture2", "Text6",    "Combo1",   "Text1",  "Combo2",   "Picture3",
+                                  "Text3",    "Picture1", "Command2", "Combo3", "Picture6", "Command1"};
+    boxes.Reset();
+    QStringList seen;
+    for (int i = 0; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture6"));
+    Settle();
+    QCOMPARE(boxes.Count(), 0);  // tabbing through untouched fields checks them quietly
+    QCOMPARE(Text("Text1"), QStringLiteral("0") + sep_ + QStringLiteral("6\n"));
+  }
+
+  void pipeTypeSwitchKeepsResults() {
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    const QString shown = Results();
+    Select("Combo3", 0);
+    auto* sizes = Find<QComboBox>("Combo1");
+    QCOMPARE(sizes->count(), 12);
+    QCOMPARE(sizes->currentText(), QStringLiteral("22 x 1 mm"));
+    QVERIFY(Find<PictureBox>("Picture5")->isVisible());
+    QVERIFY(!Find<PictureBox>("Picture6")->isVisible());
+    Select("Combo3", 2);
+    QCOMPARE(sizes->count(), 11);
+    QCOMPARE(sizes->currentText(), QStringLiteral("22 x 1,5 mm"));
+    QVERIFY(Find<PictureBox>("Picture4")->isVisible());
+    QVERIFY(!Find<PictureBox>("Picture5")->isVisible());
+    Select("Combo1", 0);
+    QCOMPARE(Results(), shown);
+    QCOMPARE(Bar(), kGreen);
+  }
+
+  void calculateStartUpCase() {
+    boxes.Reset();
+    QTest::keyClick(Find<QPushButton>("Command1"), Qt::Key_Return);  // Enter on the focused button
+    QCOMPARE(Results(), Local("0,0865; 1021,92; 0,1703; 0,3315; 2,0817; 2,037; 4117; 192; 0; 0"));
+    QCOMPARE(Bar(), kGreen);
+    QCOMPARE(form_->PipeLengthValue(), Fixed4::FromWhole(0));
+    QCOMPARE(boxes.Count(), 0);
+  }
+
+  void calculateTooHighWarnsWithThePreviousBarOnDisplay() {
+    TypeInto("Text3", "10");
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Find<QLabel>("Label26")->text(), QStringLiteral("1921"));
+
+    Select("Combo2", 0);
+    Select("Combo3", 0);
+    Select("Combo1", 0);
+    TypeInto("Text1", "1");
+    TypeInto("Text6", "20");
+    boxes.Reset([this] {
+      return QStringList{Find<QLabel>("Label25")->text(), Bar().name(), Find<QLabel>("Label26")->text(),
+                         Find<QLabel>("Label27")->text(), Find<QLabel>("Label23")->text()};
+    });
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QTRY_COMPARE(boxes.Count(), 1);
+    const SeenBox& box = boxes.Seen()[0];
+    QCOMPARE(box.text, SaysTooHigh);
+    QCOMPARE(box.title, SaysInputError);
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.whileOpen, (QStringList{"-", kGreen.name(), "1921", Local("0,19"), "35101"}));
+    QCOMPARE(Results(), Local("0,023; 1000,57; 0,2779; 3,5368; 1,0082; 1,0076; 35101; -; 144424; 14,71"));
+    QCOMPARE(Bar(), kRed);
+    Settle();
+    QCOMPARE(boxes.Count(), 1);
+  }
+
+  void lossBeyondTheRangeShowsDashesAndAMessage() {
+    TypeInto("Text3", "1e13");
+    boxes.Reset();
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, SaysLossTooLarge);
+    QCOMPARE(boxes.Seen()[0].title, SaysInputError);
+    QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Information);
+    QCOMPARE(Results(), Local("0,0865; 1021,92; 0,1703; 0,3315; 2,0817; 2,037; 4117; 192; -; -"));
+  }
+
+  void noPipeTypeWarnsAndChangesNothing() {
+    Select("Combo3", -1);
+    boxes.Reset();
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Válasszon csőtípust"));
+    QCOMPARE(boxes.Seen()[0].title, QStringLiteral("Sorvane - Flow"));
+    QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Warning);
+    QCOMPARE(Results(), QStringLiteral("0; 0; 0; 0; 0; 0; 0; 0; 0; 0"));
+  }
+
+  void fieldChecks_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::addColumn<QString>("shown");    // the field's text afterwards
+
+    QTest::newRow("flow 0,005") << "Text1"
+                                << "0,005" << SaysFlowRange << "0,6";
+    QTest::newRow("flow 100") << "Text1"
+                              << "100"
+                              << ""
+                              << "100";
+    QTest::newRow("flow 0,01") << "Text1"
+                               << "0,01"
+                               << ""
+                               << "0,01";
+    QTest::newRow("flow 100,0001") << "Text1"
+                                   << "100,0001" << SaysFlowRange << "0,6";
+    QTest::newRow("flow abc") << "Text1"
+                              << "abc" << SaysNotANumber << "0,6";
+    QTest::newRow("flow empty") << "Text1"
+                                << "" << SaysNotANumber << "0,6";
+    QTest::newRow("flow 1,2,3") << "Text1"
+                                << "1,2,3" << SaysNotANumber << "0,6";
+    QTest::newRow("temperature -1") << "Text6"
+                                    << "-1" << SaysTemperatureRange << "40";
+    QTest::newRow("temperature 101") << "Text6"
+                                     << "101" << SaysTemperatureRange << "40";
+    QTest::newRow("temperature 0") << "Text6"
+                                   << "0"
+                                   << ""
+                                   << "0";
+    QTest::newRow("temperature 100") << "Text6"
+                                     << "100"
+                                     << ""
+                                     << "100";
+    QTest::newRow("temperature 40,00001") << "Text6"
+                                          << "40,00001"
+                                          << ""
+                                          << "40,00001";
+    QTest::newRow("length abc") << "Text3"
+                                << "abc" << SaysNotANumber << "0";
+    QTest::newRow("length 0") << "Text3"
+                              << "0" << SaysLengthNotPositive << "0";
+    QTest::newRow("length -5") << "Text3"
+                               << "-5" << SaysLengthNotPositive << "0";
+    QTest::newRow("length 1e15") << "Text3"
+                                 << "1e15" << SaysLengthTooLarge << "0";
+    QTest::newRow("length 12,5") << "Text3"
+                                 << "12,5"
+                                 << ""
+                                 << "12,5";
+  }
+
+  // Each check, left by Tab: the message once, and the remembered value put back.
+  void fieldChecks() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    const QByteArray name = field.toUtf8();
+    TypeInto(name.constData(), Local(typed));
+    boxes.Reset();
+    QTest::keyClick(Find<QWidget>(name.constData()), Qt::Key_Tab);
+    if (message.isEmpty()) {
+      Settle();
+      QCOMPARE(boxes.Count(), 0);
+    } else {
+      QTRY_COMPARE(boxes.Count(), 1);
+      QCOMPARE(boxes.Seen()[0].text, message);
+      QCOMPARE(boxes.Seen()[0].title, SaysInputError);
+      QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Information);
+      Settle();
+      QCOMPARE(boxes.Count(), 1);
+    }
+    QCOMPARE(Text(name.constData()), Local(shown));
+  }
+
+  void lengthRestoresTheLastCalculatedLength() {
+    TypeInto("Text3", "25");
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Find<QLabel>("Label26")->text(), QStringLiteral("4802"));
+    TypeInto("Text3", "abc");
+    boxes.Reset();
+    QTest::mouseClick(Find<QWidget>("Text6"), Qt::LeftButton, {}, QPoint(5, 5));  // leave by a click
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, SaysNotANumber);
+    QCOMPARE(Text("Text3"), QStringLiteral("25"));
+  }
+
+  void flowRestoresTheValueRememberedOnFocus() {
+    TypeInto("Text1", Local("2,5"));
+    QTest::keyClick(Find<QWidget>("Text1"), Qt::Key_Tab);
+    Settle();
+    TypeInto("Text1", "200");  // focus gain remembers 2,5
+    boxes.Reset();
+    QTest::keyClick(Find<QWidget>("Text1"), Qt::Key_Backtab);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, SaysFlowRange);
+    QCOMPARE(Text("Text1"), Local("2,5"));
+  }
+
+  // A click on Calculate with a bad field: one message, the field put back,
+  // and the calculation runs on the value put back without a second click.
+  void clickOnCalculateChecksTheFieldFirst() {
+    TypeInto("Text1", "abc");
+    boxes.Reset();
+    auto* calculate = Find<QPushButton>("Command1");
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, SaysNotANumber);
+    QTRY_COMPARE(Find<QLabel>("Label23")->text(), QStringLiteral("4117"));
+    QCOMPARE(Text("Text1"), Local("0,6"));
+    QVERIFY(!calculate->isDown());
+    Settle();
+    QCOMPARE(boxes.Count(), 1);
+  }
+
+  // The box opens while the button is still held: its click is taken over.
+  void pressHeldOnCalculateWhileTheBoxOpens() {
+    TypeInto("Text6", "150");
+    boxes.Reset();
+    auto* calculate = Find<QPushButton>("Command1");
+    QTest::mousePress(calculate, Qt::LeftButton);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, SaysTemperatureRange);
+    QVERIFY(!calculate->isDown());
+    QTest::mouseRelease(calculate, Qt::LeftButton);
+    QCOMPARE(Text("Text6"), QStringLiteral("40"));
+    QCOMPARE(Find<QLabel>("Label23")->text(), QStringLiteral("4117"));
+    Settle();
+    QCOMPARE(boxes.Count(), 1);
+  }
+
+  void accessKeyChecksTheFocusedFieldFirst() {
+    TypeInto("Text1", "abc");
+    boxes.Reset();
+    QTest::keyClick(Find<QWidget>("Text1"), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, SaysNotANumber);
+    QCOMPARE(Text("Text1"), Local("0,6"));
+    QCOMPARE(Find<QLabel>("Label23")->text(), QStringLiteral("4117"));
+    Settle();
+    QCOMPARE(boxes.Count(), 1);
+  }
+
+  void accessKeyExitChecksThenCloses() {
+    TypeInto("Text3", "-5");
+    boxes.Reset();
+    QTest::keyClick(Find<QWidget>("Text3"), Qt::Key_K, Qt::AltModifier);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, SaysLengthNotPositive);
+    QCOMPARE(Text("Text3"), QStringLiteral("0"));
+    QTRY_VERIFY(!form_->isVisible());
+  }
+
+  void exitClosesAtOnce() {
+    QTest::mouseClick(Find<QPushButton>("Command2"), Qt::LeftButton);
+    QVERIFY(!form_->isVisible());
+  }
+
+  // Another window taking the activation is not the user leaving the field.
+  void activationChangesDoNotCheck() {
+    TypeInto("Text1", "abc");
+    boxes.Reset();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    Settle();
+    QCOMPARE(boxes.Count(), 0);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(Find<QWidget>("Text1")->hasFocus());
+    Settle();
+    QCOMPARE(boxes.Count(), 0);
+    QCOMPARE(Text("Text1"), QStringLiteral("abc"));
+    QTest::keyClick(Find<QWidget>("Text1"), Qt::Key_Tab);
+    QTRY_COMPARE(boxes.Count(), 1);
+  }
+
+  void enterInAFieldBreaksTheLineAndEscDoesNothing() {
+    TypeInto("Text6", "30");
+    QTest::keyClick(Find<QWidget>("Text6"), Qt::Key_Return);
+    QCOMPARE(Text("Text6"), QStringLiteral("30\n"));
+    QTest::keyClick(Find<QWidget>("Text6"), Qt::Key_Escape);
+    QVERIFY(form_->isVisible());
+    QCOMPARE(Results(), QStringLiteral("0; 0; 0; 0; 0; 0; 0; 0; 0; 0"));
+    QTest::keyClick(Find<QWidget>("Text6"), Qt::Key_S, Qt::AltModifier);
+    // the dynamic viscosity of the 40 % mixture at 30 degrees, as the core stores it
+    const Fixed4 mu = *Fixed4::FromDouble(DynamicViscosity(Fluids()[4], Fixed4::FromWhole(30)));
+    QCOMPARE(Find<QLabel>("Label21")->text(), QString::fromStdString(FormatNumber(mu, sep_.toStdString())));
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
