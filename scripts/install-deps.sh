@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs to build, run and test, and
-# the Hungarian locale the tests run under. Does nothing when all is there.
+# Installs the Debian packages the project needs, and the Hungarian locale
+# the tests run under. Does nothing when all is there.
+#   install-deps.sh        to build and run the program
+#   install-deps.sh test   also what the tests need (an X server, input tools)
 set -euo pipefail
 
 packages=(
-  build-essential cmake g++
+  build-essential cmake g++ locales
+  qt6-base-dev qt6-svg-dev libgl-dev
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-lato
   libgtest-dev libbenchmark-dev
-  locales
 )
+if [ "${1:-}" = test ]; then
+  packages+=(xvfb xauth x11-utils openbox xdotool xclip imagemagick)
+fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "artwork.h"
 #include "catalogue.h"
@@ -44,7 +45,6 @@ Form1::Form1(QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kCaption);
   LoadArtwork();
-  setWindowIcon(EmblemIcon());
   setFixedSize(742, 433);
   move(169, 163);
   BuildControls();
@@ -310,6 +310,15 @@ void Form1::ShowMessage(QMessageBox::Icon icon, const QString& title, const QStr
   messageOpen_ = true;
   box.exec();
   messageOpen_ = false;
+}
+
+bool Form1::event(QEvent* event) {
+  // The icon is not part of the first frame: it is set once that is out.
+  if (event->type() == QEvent::Paint && !iconQueued_) {
+    iconQueued_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(EmblemIcon()); });
+  }
+  return QWidget::event(event);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

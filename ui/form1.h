@@ -42,6 +42,7 @@ class Form1 : public QWidget {
   void Text3_LostFocus();
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -80,6 +81,7 @@ class Form1 : public QWidget {
   std::array<bool, 3> checked_{true, true, true};
   bool restoring_ = false;
   bool messageOpen_ = false;
+  bool iconQueued_ = false;
 
   PictureBox* Picture1 = nullptr;
   PictureBox* Picture2 = nullptr;

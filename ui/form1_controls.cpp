@@ -71,7 +71,7 @@ QLabel* Form1::AddLabel(const QString& name, const QString& text, QWidget* paren
 QLabel* Form1::AddValueLabel(const QString& name, const QString& caption, QWidget* parent, int top) {
   QLabel* label = AddLabel(name, QStringLiteral("0"), parent, 3525, top);
   label->setFont(UiFont(FontRole::Sans, 13, true));
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Place(label, Twips(3525, top, 945, 255));
   label->setAccessibleName(caption);
   return label;
@@ -125,16 +125,11 @@ void Form1::BuildControls() {
 
   QLabel* label33 =
       AddLabel(QStringLiteral("Label33"), QStringLiteral("www.vavizir-irod.example"), this, 360, 5220);
-  label33->setFont(UiFont(FontRole::ArialBlack, 21, true, true));
+  // 19 px rather than 21 keeps the address clear of the Calculate button.
+  label33->setFont(UiFont(FontRole::ArialBlack, 19, true, true));
   SetTextColor(label33, kDarkRed);
   MakeTransparent(label33);
   label33->adjustSize();
-  // The address must not run under the Calculate button.
-  const int room = Command1->x() - label33->x() - 4;
-  for (int px = 20; label33->width() > room && px >= 12; --px) {
-    label33->setFont(UiFont(FontRole::ArialBlack, px, true, true));
-    label33->adjustSize();
-  }
 
   QLabel* label29 =
       AddLabel(QStringLiteral("Label29"),

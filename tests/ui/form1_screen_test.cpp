@@ -1,0 +1,134 @@
+// What a person sees: the window on a real X server, read back from the
+// screen pixel by pixel. The screenshots are kept for a look by eye.
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "artwork.h"
+#include "form1.h"
+#include "message_box_catcher.h"
+
+namespace {
+
+const QColor kAmber(255, 194, 13);
+const QColor kLightYellow(255, 255, 128);
+const QColor kLegend[] = {{192, 192, 255}, {128, 255, 128}, {255, 128, 0}, {255, 0, 0}};
+
+// Places in window coordinates: a panel's client area starts 2 pixels inside
+// its border.
+const QPoint kInputPanel(20, 95);
+const QPoint kResultsPanel(398, 14);
+
+}  // namespace
+
+class Form1ScreenTest : public QObject {
+  Q_OBJECT
+
+ private:
+  Form1 form_;
+  MessageBoxCatcher boxes_;
+
+  QImage Grab(const QString& name) {
+    QTest::qWait(100);  // let the X server draw what Qt sent
+    const QImage shot = form_.screen()->grabWindow(form_.winId()).toImage();
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    QDir().mkpath(dir);
+    const QString scale = QStringLiteral("-%1x").arg(form_.devicePixelRatio());
+    shot.save(dir + QLatin1Char('/') + name + scale + QStringLiteral(".png"));
+    return shot;
+  }
+
+  // Which of the three pipe pictures the input panel shows: the one whose
+  // rendering matches the screen best.
+  QString VisiblePipe(const QImage& shot) {
+    const int scale = qRound(form_.devicePixelRatio());
+    const QPoint origin = (kInputPanel + QPoint(268 + 2, 96 + 2)) * scale;
+    const QString names[] = {QStringLiteral("copper"), QStringLiteral("corrugated"), QStringLiteral("steel")};
+    const QString art[] = {kCopperArt, kCorrugatedArt, kSteelArt};
+    QString best;
+    qint64 bestDistance = -1;
+    for (int i = 0; i < 3; ++i) {
+      QImage reference(80 * scale, 80 * scale, QImage::Format_RGB32);
+      QPainter painter(&reference);
+      QSvgRenderer(art[i]).render(&painter, QRectF(0, 0, 80 * scale, 80 * scale));
+      painter.end();
+      qint64 distance = 0;
+      for (int y = 0; y < 76 * scale; ++y) {
+        for (int x = 0; x < 76 * scale; ++x) {
+          const QColor a = shot.pixelColor(origin + QPoint(x, y));
+          const QColor b = reference.pixelColor(x, y);
+          distance += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+        }
+      }
+      if (bestDistance < 0 || distance < bestDistance) {
+        bestDistance = distance;
+        best = names[i];
+      }
+    }
+    return best;
+  }
+
+  // The colour at a point given in the window's logical pixels.
+  QColor At(const QImage& shot, QPoint p) { return shot.pixelColor(p * qRound(form_.devicePixelRatio())); }
+
+  QColor BarColor(const QImage& shot) { return At(shot, kResultsPanel + QPoint(318, 262)); }
+
+ private slots:
+  void initTestCase() {
+    form_.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form_));
+    QVERIFY(QTest::qWaitForWindowActive(&form_));
+  }
+
+  void startUpLooksRight() {
+    const QImage shot = Grab(QStringLiteral("start-up"));
+    QCOMPARE(shot.size(), QSize(742, 433) * form_.devicePixelRatio());
+    QCOMPARE(At(shot, QPoint(388, 300)), kAmber);  // between the panels
+    QCOMPARE(At(shot, QPoint(590, 422)), kAmber);  // left of Exit, under the note
+    QCOMPARE(At(shot, kInputPanel + QPoint(300, 195)), kLightYellow);
+    QCOMPARE(At(shot, kResultsPanel + QPoint(300, 20)), kLightYellow);
+    QCOMPARE(BarColor(shot), kLegend[1]);
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(At(shot, kResultsPanel + QPoint(8 + 80 * i + 3, 290)), kLegend[i]);
+    }
+    QCOMPARE(VisiblePipe(shot), QStringLiteral("corrugated"));
+    // the banner's title in dark red on amber
+    bool darkRed = false;
+    for (int x = 90; x < 320 && !darkRed; ++x) {
+      darkRed = At(shot, QPoint(x, 6 + 61)) == QColor(128, 0, 0);
+    }
+    QVERIFY(darkRed);
+  }
+
+  void tooHighTurnsTheBarRed() {
+    form_.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(0);
+    form_.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(0);
+    form_.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(0);
+    form_.findChild<QTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("1"));
+    form_.findChild<QTextEdit*>(QStringLiteral("Text6"))->setPlainText(QStringLiteral("20"));
+    form_.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("10"));
+    boxes_.Reset();
+    QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_COMPARE(boxes_.Count(), 1);
+    const QImage shot = Grab(QStringLiteral("too-high"));
+    QCOMPARE(BarColor(shot), kLegend[3]);
+    QCOMPARE(VisiblePipe(shot), QStringLiteral("copper"));
+  }
+
+  void galvanisedShowsTheSteelPicture() {
+    form_.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(2);
+    const QImage shot = Grab(QStringLiteral("galvanised"));
+    QCOMPARE(VisiblePipe(shot), QStringLiteral("steel"));
+    QCOMPARE(BarColor(shot), kLegend[3]);  // results stay until the next Calculate
+  }
+};
+
+QTEST_MAIN(Form1ScreenTest)
+#include "form1_screen_test.moc"

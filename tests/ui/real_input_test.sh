@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Drives the real program with real X keyboard and mouse events (xdotool):
+# a click on Calculate, and on Exit, while the focused field holds a bad text.
+# Each must show the message (titled "Hibás bemenő adat") once; after OK the field shows the value put
+# back, Calculate runs on it without a second click and is not left pressed,
+# and Exit ends the program. Run under with_x_display.sh.
+set -euo pipefail
+
+app=$1
+shots=${SCREENSHOT_DIR:-screenshots}
+mkdir -p "$shots"
+export LANG=hu_HU.UTF-8 LC_ALL=hu_HU.UTF-8
+
+fail() {
+  echo "FAIL: $*"
+  import -window root "$shots/real-input-failure.png" 2>/dev/null || true
+  exit 1
+}
+
+"$app" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Sorvane - Flow$' | head -n 1)
+[ -n "$wid" ] || fail "the window did not appear"
+xdotool windowactivate --sync "$wid"
+sleep 0.3
+
+# Places in the window: fields, buttons, the rating bar, and an empty spot.
+TEXT1="207 260"
+TEXT3="207 232"
+CALCULATE="310 356"
+EXIT="672 409"
+BAR="716 276"
+AWAY="388 300"
+
+click() { xdotool mousemove --window "$wid" $1 click 1; }
+# A click as a hand makes it: the button is held for a moment, long enough
+# for the message box to open before the release.
+slow_click() {
+  xdotool mousemove --window "$wid" $1 mousedown 1
+  sleep 0.25
+  xdotool mouseup 1
+}
+type_into() {
+  click "$1"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 30 "$2"
+}
+boxes() { xdotool search --onlyvisible --name '^Hibás bemenő adat$' 2>/dev/null | wc -l; }
+wait_for_box() {
+  for _ in $(seq 100); do
+    [ "$(boxes)" -ge 1 ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+wait_no_box() {
+  for _ in $(seq 100); do
+    [ "$(boxes)" -eq 0 ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+pixel() { import -window "$wid" -crop "1x1+${1}+${2}" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+calculate_button() { import -window "$wid" -crop 140x57+240+328 "$1"; }
+
+# The button as it looks with the focus and the mouse away.
+xdotool mousemove --window "$wid" $AWAY
+sleep 0.2
+calculate_button "$shots/calculate-before.png"
+[ "$(pixel ${BAR// / })" = "#80FF80" ] || fail "the bar is not green at start-up"
+
+# A good flow of 2 is accepted quietly, and remembered when the field is entered again.
+type_into "$TEXT1" 2
+xdotool key Tab
+sleep 0.4
+[ "$(boxes)" -eq 0 ] || fail "a message for an accepted flow"
+
+# A bad flow, then a click on Calculate.
+type_into "$TEXT1" abc
+slow_click "$CALCULATE"
+wait_for_box || fail "no message after clicking Calculate with flow abc"
+[ "$(boxes)" -eq 1 ] || fail "more than one message"
+# The message's text is checked by the offscreen tests; here the title and
+# a picture of the box for the record.
+import -window "$(xdotool search --onlyvisible --name '^Hibás bemenő adat$' | head -n 1)" "$shots/real-input-box.png"
+xdotool key Return
+wait_no_box || fail "the message did not close"
+sleep 0.5
+[ "$(boxes)" -eq 0 ] || fail "a second message appeared"
+
+# Calculate ran on the flow put back (2 m3/h: a high gradient, red bar).
+xdotool mousemove --window "$wid" $AWAY
+sleep 0.3
+import -window "$wid" "$shots/real-input-after-calculate.png"
+[ "$(pixel ${BAR// / })" = "#FF0000" ] || fail "Calculate did not run on the restored flow (bar $(pixel ${BAR// / }))"
+calculate_button "$shots/calculate-after.png"
+difference=$(compare -metric AE "$shots/calculate-before.png" "$shots/calculate-after.png" null: 2>&1 || true)
+[ "$difference" = "0" ] || fail "Calculate looks pressed after the message ($difference pixels differ)"
+
+# The field shows the value put back.
+click "$TEXT1"
+xdotool key --clearmodifiers ctrl+a ctrl+c
+sleep 0.2
+[ "$(clipboard)" = "2" ] || fail "the flow field shows '$(clipboard)', not 2"
+
+# A bad length, then a click on Exit: the message, then the program ends.
+type_into "$TEXT3" abc
+click "$EXIT"
+wait_for_box || fail "no message after clicking Exit with length abc"
+xdotool key Return
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+if kill -0 "$pid" 2>/dev/null; then fail "Exit did not end the program"; fi
+echo "1 passed, 0 failed"
