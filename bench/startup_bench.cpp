@@ -38,6 +38,7 @@ bool Start(const char* program, Run& run) {
   if (pid == 0) {
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the child has one thread
     setenv("SORVANE_STARTUP_PROBE", start.c_str(), 1);
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
@@ -52,13 +53,12 @@ bool Start(const char* program, Run& run) {
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  long long us = 0;
   const std::size_t at = text.find("first-frame-us ");
   if (at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s did not report its first frame\n", program);
+    (void)std::fprintf(stderr, "%s did not report its first frame\n", program);
     return false;
   }
-  us = std::atoll(text.c_str() + at + 15);
+  const long long us = std::strtoll(text.c_str() + at + 15, nullptr, 10);
   run.firstFrameMs = static_cast<double>(us) / 1000.0;
   run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   return true;
@@ -74,10 +74,10 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s PROGRAM BASELINE [RUNS]\n", argv[0]);
+    (void)std::fprintf(stderr, "usage: %s PROGRAM BASELINE [RUNS]\n", argv[0]);
     return 2;
   }
-  const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
+  const int runs = argc > 3 ? static_cast<int>(std::strtol(argv[3], nullptr, 10)) : 15;
   std::array<std::vector<double>, 2> ms;
   std::array<std::vector<double>, 2> mb;
   Run warm;

@@ -161,10 +161,14 @@ namespace {
 class UnderHungarianCLocale : public testing::Test {
  protected:
   void SetUp() override {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread
     ASSERT_NE(std::setlocale(LC_ALL, "hu_HU.UTF-8"), nullptr)
         << "hu_HU.UTF-8 missing; run scripts/install-deps.sh";
   }
-  void TearDown() override { std::setlocale(LC_ALL, "C"); }
+  void TearDown() override {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread
+    (void)std::setlocale(LC_ALL, "C");
+  }
 };
 
 TEST_F(UnderHungarianCLocale, NumberTextIsUnchanged) {

@@ -272,7 +272,7 @@ void Form1::CheckAfterFocusLeft(InputField field, const QPointer<QWidget>& targe
       pressed = button;
     }
   }
-  if (pressed && RefusalOf(field, FieldText(field).toStdString(), separator_)) {
+  if (pressed != nullptr && RefusalOf(field, FieldText(field).toStdString(), separator_)) {
     pressed->setDown(false);
   }
   const bool accepted = CheckField(field);

@@ -27,9 +27,9 @@ class Form1 : public QWidget {
   explicit Form1(QWidget* parent = nullptr);
 
   // The value a failed check of each field puts back.
-  double FlowRateValue() const { return FlowRate; }
-  Fixed4 TemperatureValue() const { return Temperature; }
-  Fixed4 PipeLengthValue() const { return PipeLength; }
+  [[nodiscard]] double FlowRateValue() const { return FlowRate; }
+  [[nodiscard]] Fixed4 TemperatureValue() const { return Temperature; }
+  [[nodiscard]] Fixed4 PipeLengthValue() const { return PipeLength; }
 
   void Form_Load();
   void Combo3_Click();
@@ -53,7 +53,7 @@ class Form1 : public QWidget {
   QLabel* AddLabel(const QString& name, const QString& text, QWidget* parent, int left, int top);
   QLabel* AddValueLabel(const QString& name, const QString& caption, QWidget* parent, int top);
 
-  QString FieldText(InputField field) const;
+  [[nodiscard]] QString FieldText(InputField field) const;
   void SetFieldText(InputField field, const QString& text);
   // A field's check: accepts the text as it is, or shows the message and
   // puts back the remembered value. Returns whether it was accepted.

@@ -228,19 +228,19 @@ void Form1::BuildResultsPanel() {
   struct Row {
     const char* captionName;
     const char* caption;
-    int captionTop;
     QLabel** value;
     const char* valueName;
+    int captionTop;
     int valueTop;
   };
   const Row rows[] = {
-      {"Label4", "Tömegáram [kg/s]:", 585, &Label18, "Label18", 585},
-      {"Label6", "Áramlási sebesség [m/s]:", 1065, &Label19, "Label19", 1080},
-      {"Label8", "Sűrűség [kg/m3]:", 1575, &Label20, "Label20", 1575},
-      {"Label9", "Dinamikai viszkozitás [mPa.s]:", 2040, &Label21, "Label21", 2025},
-      {"Label11", "Kinematikai viszkozitás [mm2/s]:", 2505, &Label22, "Label22", 2475},
-      {"Label12", "Reynolds szám:", 2970, &Label23, "Label23", 2970},
-      {"Label13", "Csősurlódási tényező:", 3420, &Label24, "Label24", 3420},
+      {"Label4", "Tömegáram [kg/s]:", &Label18, "Label18", 585, 585},
+      {"Label6", "Áramlási sebesség [m/s]:", &Label19, "Label19", 1065, 1080},
+      {"Label8", "Sűrűség [kg/m3]:", &Label20, "Label20", 1575, 1575},
+      {"Label9", "Dinamikai viszkozitás [mPa.s]:", &Label21, "Label21", 2040, 2025},
+      {"Label11", "Kinematikai viszkozitás [mm2/s]:", &Label22, "Label22", 2505, 2475},
+      {"Label12", "Reynolds szám:", &Label23, "Label23", 2970, 2970},
+      {"Label13", "Csősurlódási tényező:", &Label24, "Label24", 3420, 3420},
   };
   for (const Row& row : rows) {
     const QString caption = QString::fromUtf8(row.caption);

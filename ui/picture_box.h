@@ -23,7 +23,7 @@ class PictureBox : public QFrame {
   // it is rendered at the screen's pixel density when first painted.
   void AddArtwork(const QString& resource, const QRect& place);
   // The client area's offset inside the border.
-  QPoint ClientOrigin() const { return contentsRect().topLeft(); }
+  [[nodiscard]] QPoint ClientOrigin() const { return contentsRect().topLeft(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -10,7 +10,7 @@ class Shape : public QWidget {
 
  public:
   Shape(const QString& name, const QColor& fill, QWidget* parent);
-  QColor FillColor() const { return fill_; }
+  [[nodiscard]] QColor FillColor() const { return fill_; }
   void SetFillColor(const QColor& color);
 
  protected:

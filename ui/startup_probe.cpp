@@ -22,8 +22,8 @@ class FirstFrameWatcher : public QObject {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         const long long nowNs = now.tv_sec * 1000000000LL + now.tv_nsec;
-        std::printf("first-frame-us %lld\n", (nowNs - startNs_) / 1000);
-        std::fflush(stdout);
+        (void)std::printf("first-frame-us %lld\n", (nowNs - startNs_) / 1000);
+        (void)std::fflush(stdout);
         QCoreApplication::exit(0);
       });
     }

@@ -37,7 +37,7 @@ class Form1ScreenTest : public QObject {
 
   QImage Grab(const QString& name) {
     QTest::qWait(100);  // let the X server draw what Qt sent
-    const QImage shot = form_.screen()->grabWindow(form_.winId()).toImage();
+    QImage shot = form_.screen()->grabWindow(form_.winId()).toImage();
     const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
     QDir().mkpath(dir);
     const QString scale = QStringLiteral("-%1x").arg(form_.devicePixelRatio());

@@ -76,7 +76,7 @@ class Form1Test : public QObject {
 
   // Types into a field as a person would: click into it, select all, type.
   void TypeInto(const char* name, const QString& text) {
-    QWidget* field = Find<QWidget>(name);
+    auto* field = Find<QWidget>(name);
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 5));
     QTRY_VERIFY(field->hasFocus());
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);

@@ -33,8 +33,8 @@ class MessageBoxCatcher : public QObject {
     snapshot_ = std::move(snapshot);
   }
 
-  const std::vector<SeenBox>& Seen() const { return seen_; }
-  int Count() const { return static_cast<int>(seen_.size()); }
+  [[nodiscard]] const std::vector<SeenBox>& Seen() const { return seen_; }
+  [[nodiscard]] int Count() const { return static_cast<int>(seen_.size()); }
 
  private:
   void Poll() {
