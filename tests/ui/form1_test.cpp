@@ -106,7 +106,7 @@ class Form1Test : public QObject {
     QCOMPARE(form_->size(), QSize(742, 433));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!form_->windowIcon().isNull());
+    QTRY_VERIFY(!form_->windowIcon().isNull());  // set once the first frame is out
 
     auto* fluids = Find<QComboBox>("Combo2");
     QCOMPARE(fluids->count(), 7);
