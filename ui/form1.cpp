@@ -81,6 +81,7 @@ void Form1::Form_Load() {
   Combo3->setCurrentIndex(kStartupPipeType);  // runs Combo3_Click
 
   Temperature = Fixed4::FromWhole(40);
+  FitListPopups();
 }
 
 void Form1::ShowPipePicture(int type) {

@@ -50,6 +50,7 @@ class Form1 : public QWidget {
   void BuildInputPanel();
   void BuildResultsPanel();
   void SetTabOrder();
+  void FitListPopups();
   QLabel* AddLabel(const QString& name, const QString& text, QWidget* parent, int left, int top);
   QLabel* AddValueLabel(const QString& name, const QString& caption, QWidget* parent, int top);
 

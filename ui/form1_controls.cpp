@@ -1,6 +1,7 @@
 // Form1's controls: their places, texts, fonts and colours, and the tab order.
 // Places are given in twips (15 to a pixel at 96 dpi), relative to the client
 // area of their container.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +297,14 @@ void Form1::BuildResultsPanel() {
   }
   label14->raise();
   Label25->raise();
+}
+
+// The long fluid and pipe-type names are cut in their closed lists; the
+// opened lists are wide enough to show them whole.
+void Form1::FitListPopups() {
+  for (QComboBox* combo : {Combo2, Combo3}) {
+    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth() + 4);
+  }
 }
 
 void Form1::SetTabOrder() {
