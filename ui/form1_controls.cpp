@@ -155,23 +155,24 @@ void Form1::BuildInputPanel() {
   title->setFont(UiFont(FontRole::Sans, 13, true));
   Place(title, Twips(120, 135, 1905, 375));
 
+  // The three pick-only lists, each with its caption.
+  const auto addList = [this](const QString& name, const QString& captionName, const QString& caption,
+                              int captionTop, const QRect& place) {
+    AddLabel(captionName, caption, Picture2, 240, captionTop);
+    auto* combo = new QComboBox(Picture2);
+    combo->setObjectName(name);
+    Place(combo, place);
+    return combo;
+  };
   const QString fluidCaption = QStringLiteral("Az áramló közeg:");
-  AddLabel(QStringLiteral("Label15"), fluidCaption, Picture2, 240, 540);
-  Combo2 = new QComboBox(Picture2);
-  Combo2->setObjectName(QStringLiteral("Combo2"));
-  Place(Combo2, Twips(2200, 465, 3075, 315));
-
+  Combo2 = addList(QStringLiteral("Combo2"), QStringLiteral("Label15"), fluidCaption, 540,
+                   Twips(2200, 465, 3075, 315));
   const QString typeCaption = QStringLiteral("Csővezeték típusa:");
-  AddLabel(QStringLiteral("Label1(0)"), typeCaption, Picture2, 240, 1020);
-  Combo3 = new QComboBox(Picture2);
-  Combo3->setObjectName(QStringLiteral("Combo3"));
-  Place(Combo3, Twips(2200, 960, 3075, 315));
-
+  Combo3 = addList(QStringLiteral("Combo3"), QStringLiteral("Label1(0)"), typeCaption, 1020,
+                   Twips(2200, 960, 3075, 315));
   const QString sizeCaption = QStringLiteral("Csővezeték mérete:");
-  AddLabel(QStringLiteral("Label1(1)"), sizeCaption, Picture2, 240, 1440);
-  Combo1 = new QComboBox(Picture2);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  Place(Combo1, Twips(2200, 1440, 1635, 315));
+  Combo1 = addList(QStringLiteral("Combo1"), QStringLiteral("Label1(1)"), sizeCaption, 1440,
+                   Twips(2200, 1440, 1635, 315));
 
   const QString lengthCaption = QStringLiteral("Csővezeték hossza [m]:");
   QLabel* label5 = AddLabel(QStringLiteral("Label5"), lengthCaption, Picture2, 240, 1980);

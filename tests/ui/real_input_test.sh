@@ -48,16 +48,10 @@ type_into() {
   xdotool type --delay 30 "$2"
 }
 boxes() { xdotool search --onlyvisible --name '^Hibás bemenő adat$' 2>/dev/null | wc -l; }
-wait_for_box() {
+# Waits up to 5 s until the number of message boxes on screen is $1 $2 (e.g. -ge 1).
+wait_boxes() {
   for _ in $(seq 100); do
-    [ "$(boxes)" -ge 1 ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-wait_no_box() {
-  for _ in $(seq 100); do
-    [ "$(boxes)" -eq 0 ] && return 0
+    [ "$(boxes)" "$1" "$2" ] && return 0
     sleep 0.05
   done
   return 1
@@ -81,13 +75,13 @@ sleep 0.4
 # A bad flow, then a click on Calculate.
 type_into "$TEXT1" abc
 slow_click "$CALCULATE"
-wait_for_box || fail "no message after clicking Calculate with flow abc"
+wait_boxes -ge 1 || fail "no message after clicking Calculate with flow abc"
 [ "$(boxes)" -eq 1 ] || fail "more than one message"
 # The message's text is checked by the offscreen tests; here the title and
 # a picture of the box for the record.
 import -window "$(xdotool search --onlyvisible --name '^Hibás bemenő adat$' | head -n 1)" "$shots/real-input-box.png"
 xdotool key Return
-wait_no_box || fail "the message did not close"
+wait_boxes -eq 0 || fail "the message did not close"
 sleep 0.5
 [ "$(boxes)" -eq 0 ] || fail "a second message appeared"
 
@@ -109,7 +103,7 @@ sleep 0.2
 # A bad length, then a click on Exit: the message, then the program ends.
 type_into "$TEXT3" abc
 click "$EXIT"
-wait_for_box || fail "no message after clicking Exit with length abc"
+wait_boxes -ge 1 || fail "no message after clicking Exit with length abc"
 xdotool key Return
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
