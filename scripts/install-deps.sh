@@ -13,6 +13,10 @@ packages=(
 )
 if [ "${1:-}" = test ]; then
   packages+=(xvfb xauth x11-utils openbox xdotool xclip imagemagick)
+  # the sanitizer build and the fuzzers
+  packages+=(clang libclang-rt-14-dev)
+  # reading the window through the accessibility tree in the bad-input session
+  packages+=(dbus at-spi2-core python3 python3-pyatspi)
 fi
 
 as_root() {

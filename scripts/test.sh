@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, under both the Debug and the Release
-# build, so that an optimiser that changed a digit would be caught.
+# Sets up, builds and runs every test, under the Debug and the Release build
+# (so that an optimiser that changed a digit would be caught) and under
+# AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers' short runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
 
 jobs=$(nproc)
-for preset in debug release; do
+for preset in debug release sanitize; do
   echo "=== $preset ==="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

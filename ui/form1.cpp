@@ -147,26 +147,33 @@ void Form1::Command1_Click() {
   Gradient = r.Gradient;
   PressureLoss = r.PressureLoss;
 
-  Label24->setText(ToQString(r.texts.Lambda));
-  Label20->setText(ToQString(r.texts.Density));
-  Label18->setText(ToQString(r.texts.MassFlow));
-  Label19->setText(ToQString(r.texts.Velocity));
-  Label21->setText(ToQString(r.texts.DynViscosity));
-  Label22->setText(ToQString(r.texts.KinViscosity));
-  Label23->setText(ToQString(r.texts.Reynolds));
-  Label25->setText(ToQString(r.texts.Gradient));
+  ShowResult(Label24, r.texts.Lambda);
+  ShowResult(Label20, r.texts.Density);
+  ShowResult(Label18, r.texts.MassFlow);
+  ShowResult(Label19, r.texts.Velocity);
+  ShowResult(Label21, r.texts.DynViscosity);
+  ShowResult(Label22, r.texts.KinViscosity);
+  ShowResult(Label23, r.texts.Reynolds);
+  ShowResult(Label25, r.texts.Gradient);
   if (r.TooHigh) {
     ShowMessage(QMessageBox::Information, kInputErrorTitle,
                 QStringLiteral("Túl magas a surlódási nyomásveszteség! Válasszon nagyobb csőméretet, vagy "
                                "alacsonyabb térfogatáramot!"));
   }
   Shape1->SetFillColor(BandColor(r.band));
-  Label26->setText(ToQString(r.texts.PressureLoss));
-  Label27->setText(ToQString(r.texts.Head));
+  ShowResult(Label26, r.texts.PressureLoss);
+  ShowResult(Label27, r.texts.Head);
   if (r.LossOverflow) {
     ShowMessage(QMessageBox::Information, kInputErrorTitle,
                 QStringLiteral("Túl nagy a csővezeték nyomásvesztesége! Adjon meg rövidebb csőhosszt!"));
   }
+}
+
+// A result label shows its value; screen readers read it after the caption.
+void Form1::ShowResult(QLabel* label, const std::string& text) {
+  const QString value = ToQString(text);
+  label->setText(value);
+  label->setAccessibleDescription(value);
 }
 
 void Form1::Command2_Click() {

@@ -65,6 +65,7 @@ class Form1 : public QWidget {
   void PressByAccessKey(QPushButton* button);
   void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
   void ShowPipePicture(int type);
+  void ShowResult(QLabel* label, const std::string& text);
 
   // Form variables: the last inputs and results.
   double FlowRate = 0;

@@ -75,6 +75,7 @@ QLabel* Form1::AddValueLabel(const QString& name, const QString& caption, QWidge
   label->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Place(label, Twips(3525, top, 945, 255));
   label->setAccessibleName(caption);
+  label->setAccessibleDescription(label->text());
   return label;
 }
 

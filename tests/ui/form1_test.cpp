@@ -133,6 +133,7 @@ class Form1Test : public QObject {
 
     QCOMPARE(Find<QWidget>("Text1")->accessibleName(), QStringLiteral("Térfogatáram [m3/óra]"));
     QCOMPARE(Find<QWidget>("Label23")->accessibleName(), QStringLiteral("Reynolds szám"));
+    QCOMPARE(Find<QWidget>("Label23")->accessibleDescription(), QStringLiteral("0"));
     QCOMPARE(Find<QLabel>("Label30")->text(), QStringLiteral("Információ: Vavizir-Irod"));
     QCOMPARE(Find<QLabel>("Label33")->text(), QStringLiteral("www.vavizir-irod.example"));
   }
@@ -177,6 +178,8 @@ class Form1Test : public QObject {
     boxes.Reset();
     QTest::keyClick(Find<QPushButton>("Command1"), Qt::Key_Return);  // Enter on the focused button
     QCOMPARE(Results(), Local("0,0865; 1021,92; 0,1703; 0,3315; 2,0817; 2,037; 4117; 192; 0; 0"));
+    QCOMPARE(Find<QWidget>("Label23")->accessibleDescription(),
+             QStringLiteral("4117"));  // read with its caption
     QCOMPARE(Bar(), kGreen);
     QCOMPARE(form_->PipeLengthValue(), Fixed4::FromWhole(0));
     QCOMPARE(boxes.Count(), 0);

@@ -1,0 +1,127 @@
+// Any byte string through the number-text functions, with the comma and the
+// point as separator.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fuzz_check.h"
+#include "number_text.h"
+
+namespace {
+
+// An independent reading of a short accepted text into ten-thousandths, in
+// 128-bit integers: nullopt when the text is too long for it to judge,
+// and {false, _} when the value lies outside the Fixed4 range.
+struct Oracle {
+  bool fits;
+  std::int64_t count;
+};
+
+std::optional<Oracle> ShortTextCount(std::string_view text, std::string_view sep) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  __int128 n = 0;
+  int significant = 0;
+  int fractionDigits = 0;
+  bool inFraction = false;
+  while (!text.empty()) {
+    if (text.substr(0, sep.size()) == sep && !inFraction) {
+      inFraction = true;
+      text.remove_prefix(sep.size());
+      continue;
+    }
+    const char c = text.front();
+    if (c < '0' || c > '9') break;
+    if (n != 0 || c != '0') {
+      if (++significant > 30) return std::nullopt;
+    }
+    n = n * 10 + (c - '0');
+    if (inFraction) ++fractionDigits;
+    text.remove_prefix(1);
+  }
+  int exponent = 0;
+  if (!text.empty()) {  // the exponent: e, an optional sign and digits
+    text.remove_prefix(1);
+    bool expNegative = false;
+    if (text.front() == '-' || text.front() == '+') {
+      expNegative = text.front() == '-';
+      text.remove_prefix(1);
+    }
+    if (text.size() > 3) return std::nullopt;
+    for (const char c : text) exponent = exponent * 10 + (c - '0');
+    if (expNegative) exponent = -exponent;
+  }
+  const int scale = exponent - fractionDigits + 4;
+  const __int128 limit = static_cast<__int128>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+  if (n == 0) return Oracle{true, 0};
+  if (scale >= 0) {
+    for (int i = 0; i < scale; ++i) {
+      n *= 10;
+      if (n > limit) return Oracle{false, 0};
+    }
+  } else if (-scale > 38) {
+    n = 0;  // n < 10^30, below half of 10^-scale
+  } else {
+    __int128 divisor = 1;
+    for (int i = 0; i < -scale; ++i) divisor *= 10;
+    const __int128 q = n / divisor;
+    const __int128 r = n % divisor;
+    n = q + ((2 * r > divisor || (2 * r == divisor && (q & 1) != 0)) ? 1 : 0);
+  }
+  if (n > limit) return Oracle{false, 0};
+  return Oracle{true, negative ? static_cast<std::int64_t>(-n) : static_cast<std::int64_t>(n)};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  for (const std::string_view sep : {std::string_view(","), std::string_view(".")}) {
+    const std::optional<double> v = ReadNumber(text, sep);
+    FUZZ_CHECK(IsNumericText(text, sep) == v.has_value());
+    const std::optional<Fixed4> f = ReadFixed4(text, sep);
+    if (!v) {
+      FUZZ_CHECK(!f.has_value());
+      continue;
+    }
+    FUZZ_CHECK(std::isfinite(*v));
+    if (const std::optional<Oracle> oracle = ShortTextCount(text, sep)) {
+      FUZZ_CHECK(f.has_value() == oracle->fits);
+      FUZZ_CHECK(!f || f->Count() == oracle->count);
+    }
+    if (f) {
+      // Within half a ten-thousandth of the double reading.
+      const double tolerance =
+          0.5e-4 * (1 + 1e-9) + 4 * std::abs(*v) * std::numeric_limits<double>::epsilon();
+      FUZZ_CHECK(std::abs(f->ToDouble() - *v) <= tolerance);
+      FUZZ_CHECK(ReadFixed4(FormatNumber(*f, sep), sep) == f);
+    }
+  }
+  if (size >= 8) {
+    std::int64_t count = 0;
+    std::memcpy(&count, data, sizeof count);
+    const Fixed4 x = Fixed4::FromCount(count);
+    double d = 0;
+    std::memcpy(&d, data, sizeof d);
+    for (const std::string_view sep : {std::string_view(","), std::string_view(".")}) {
+      FUZZ_CHECK(ReadFixed4(FormatNumber(x, sep), sep) == x);
+      if (std::isfinite(d) && std::abs(d) < 1e30) {
+        // 15 significant digits read back within their rounding.
+        const std::optional<double> back = ReadNumber(FormatNumber(d, sep), sep);
+        FUZZ_CHECK(back.has_value());
+        FUZZ_CHECK(std::abs(*back - d) <= std::abs(d) * 1e-14);
+      }
+    }
+  }
+  return 0;
+}
