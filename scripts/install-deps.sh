@@ -17,6 +17,8 @@ if [ "${1:-}" = test ]; then
   packages+=(clang libclang-rt-14-dev)
   # reading the window through the accessibility tree in the bad-input session
   packages+=(dbus at-spi2-core python3 python3-pyatspi)
+  # checks of the desktop entry and the metainfo
+  packages+=(desktop-file-utils appstream)
 fi
 
 as_root() {

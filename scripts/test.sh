@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, under the Debug and the Release build
 # (so that an optimiser that changed a digit would be caught) and under
-# AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers' short runs.
+# AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers' short runs;
+# then makes the Debian package, installs it, starts it and removes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,6 @@ for preset in debug release sanitize; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "=== package ==="
+tests/package_install_test.sh "$(scripts/package.sh)"

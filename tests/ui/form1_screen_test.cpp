@@ -48,20 +48,22 @@ class Form1ScreenTest : public QObject {
   // Which of the three pipe pictures the input panel shows: the one whose
   // rendering matches the screen best.
   QString VisiblePipe(const QImage& shot) {
-    const int scale = qRound(form_.devicePixelRatio());
-    const QPoint origin = (kInputPanel + QPoint(268 + 2, 96 + 2)) * scale;
+    const qreal scale = form_.devicePixelRatio();
+    const QPoint origin = (QPointF(kInputPanel + QPoint(268 + 2, 96 + 2)) * scale).toPoint();
+    const int side = qRound(80 * scale);
+    const int shown = qRound(76 * scale) - 1;
     const QString names[] = {QStringLiteral("copper"), QStringLiteral("corrugated"), QStringLiteral("steel")};
     const QString art[] = {kCopperArt, kCorrugatedArt, kSteelArt};
     QString best;
     qint64 bestDistance = -1;
     for (int i = 0; i < 3; ++i) {
-      QImage reference(80 * scale, 80 * scale, QImage::Format_RGB32);
+      QImage reference(side, side, QImage::Format_RGB32);
       QPainter painter(&reference);
-      QSvgRenderer(art[i]).render(&painter, QRectF(0, 0, 80 * scale, 80 * scale));
+      QSvgRenderer(art[i]).render(&painter, QRectF(0, 0, side, side));
       painter.end();
       qint64 distance = 0;
-      for (int y = 0; y < 76 * scale; ++y) {
-        for (int x = 0; x < 76 * scale; ++x) {
+      for (int y = 0; y < shown; ++y) {
+        for (int x = 0; x < shown; ++x) {
           const QColor a = shot.pixelColor(origin + QPoint(x, y));
           const QColor b = reference.pixelColor(x, y);
           distance += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
@@ -76,7 +78,9 @@ class Form1ScreenTest : public QObject {
   }
 
   // The colour at a point given in the window's logical pixels.
-  QColor At(const QImage& shot, QPoint p) { return shot.pixelColor(p * qRound(form_.devicePixelRatio())); }
+  QColor At(const QImage& shot, QPoint p) {
+    return shot.pixelColor((QPointF(p) * form_.devicePixelRatio()).toPoint());
+  }
 
   QColor BarColor(const QImage& shot) { return At(shot, kResultsPanel + QPoint(318, 262)); }
 
@@ -89,7 +93,7 @@ class Form1ScreenTest : public QObject {
 
   void startUpLooksRight() {
     const QImage shot = Grab(QStringLiteral("start-up"));
-    QCOMPARE(shot.size(), QSize(742, 433) * form_.devicePixelRatio());
+    QCOMPARE(shot.size(), (QSizeF(742, 433) * form_.devicePixelRatio()).toSize());
     QCOMPARE(At(shot, QPoint(388, 300)), kAmber);  // between the panels
     QCOMPARE(At(shot, QPoint(590, 422)), kAmber);  // left of Exit, under the note
     QCOMPARE(At(shot, kInputPanel + QPoint(300, 195)), kLightYellow);
@@ -102,7 +106,7 @@ class Form1ScreenTest : public QObject {
     // the banner's title in dark red on amber
     bool darkRed = false;
     for (int x = 90; x < 320 && !darkRed; ++x) {
-      darkRed = At(shot, QPoint(x, 6 + 61)) == QColor(128, 0, 0);
+      darkRed = At(shot, QPoint(x, 6 + 61)) == QColor(128, 0, 0);  // the title's underline
     }
     QVERIFY(darkRed);
   }
