@@ -17,4 +17,5 @@ for preset in debug release sanitize; do
 done
 
 echo "=== package ==="
-tests/package_install_test.sh "$(scripts/package.sh)"
+deb=$(scripts/package.sh)
+tests/package_install_test.sh "$deb"
