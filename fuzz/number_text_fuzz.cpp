@@ -23,8 +23,12 @@ struct Oracle {
 
 std::optional<Oracle> ShortTextCount(std::string_view text, std::string_view sep) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && blank(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && blank(text.back())) {
+    text.remove_suffix(1);
+  }
   bool negative = false;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     negative = text.front() == '-';
@@ -41,12 +45,18 @@ std::optional<Oracle> ShortTextCount(std::string_view text, std::string_view sep
       continue;
     }
     const char c = text.front();
-    if (c < '0' || c > '9') break;
+    if (c < '0' || c > '9') {
+      break;
+    }
     if (n != 0 || c != '0') {
-      if (++significant > 30) return std::nullopt;
+      if (++significant > 30) {
+        return std::nullopt;
+      }
     }
     n = n * 10 + (c - '0');
-    if (inFraction) ++fractionDigits;
+    if (inFraction) {
+      ++fractionDigits;
+    }
     text.remove_prefix(1);
   }
   int exponent = 0;
@@ -57,28 +67,42 @@ std::optional<Oracle> ShortTextCount(std::string_view text, std::string_view sep
       expNegative = text.front() == '-';
       text.remove_prefix(1);
     }
-    if (text.size() > 3) return std::nullopt;
-    for (const char c : text) exponent = exponent * 10 + (c - '0');
-    if (expNegative) exponent = -exponent;
+    if (text.size() > 3) {
+      return std::nullopt;
+    }
+    for (const char c : text) {
+      exponent = exponent * 10 + (c - '0');
+    }
+    if (expNegative) {
+      exponent = -exponent;
+    }
   }
   const int scale = exponent - fractionDigits + 4;
   const __int128 limit = static_cast<__int128>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
-  if (n == 0) return Oracle{true, 0};
+  if (n == 0) {
+    return Oracle{true, 0};
+  }
   if (scale >= 0) {
     for (int i = 0; i < scale; ++i) {
       n *= 10;
-      if (n > limit) return Oracle{false, 0};
+      if (n > limit) {
+        return Oracle{false, 0};
+      }
     }
   } else if (-scale > 38) {
     n = 0;  // n < 10^30, below half of 10^-scale
   } else {
     __int128 divisor = 1;
-    for (int i = 0; i < -scale; ++i) divisor *= 10;
+    for (int i = 0; i < -scale; ++i) {
+      divisor *= 10;
+    }
     const __int128 q = n / divisor;
     const __int128 r = n % divisor;
     n = q + ((2 * r > divisor || (2 * r == divisor && (q & 1) != 0)) ? 1 : 0);
   }
-  if (n > limit) return Oracle{false, 0};
+  if (n > limit) {
+    return Oracle{false, 0};
+  }
   return Oracle{true, negative ? static_cast<std::int64_t>(-n) : static_cast<std::int64_t>(n)};
 }
 
