@@ -96,6 +96,7 @@ class Form1ScreenTest : public QObject {
     QCOMPARE(shot.size(), (QSizeF(742, 433) * form_.devicePixelRatio()).toSize());
     QCOMPARE(At(shot, QPoint(388, 300)), kAmber);  // between the panels
     QCOMPARE(At(shot, QPoint(590, 422)), kAmber);  // left of Exit, under the note
+    QCOMPARE(At(shot, QPoint(590, 432)), kAmber);  // the bottom row: the whole window is on screen
     QCOMPARE(At(shot, kInputPanel + QPoint(300, 195)), kLightYellow);
     QCOMPARE(At(shot, kResultsPanel + QPoint(300, 20)), kLightYellow);
     QCOMPARE(BarColor(shot), kLegend[1]);

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 displayfile=$(mktemp)
-Xvfb -displayfd 5 -screen 0 1920x1200x24 -nolisten tcp 5>"$displayfile" >/dev/null 2>&1 &
+Xvfb -displayfd 5 -screen 0 2560x1600x24 -nolisten tcp 5>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
   [ -s "$displayfile" ] && break
