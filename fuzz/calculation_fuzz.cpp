@@ -3,16 +3,16 @@
 // degrees C with four decimals, any length that fits.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "catalogue.h"
 #include "fuzz_check.h"
 #include "pressure_loss.h"
+#include "sweep.h"
 
 namespace {
-
-constexpr int kMostPasses = 437;
 
 template <typename T>
 T Take(const std::uint8_t*& data, std::size_t& size) {
@@ -40,19 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CalcInputs in{Fluids()[fluid], pipe.InnerDiameter, pipe.SmoothnessRatio, temperature, flow, length};
   const CalcResults r = Calculate(in, ",");
 
-  FUZZ_CHECK(!r.OutOfDomain);
-  FUZZ_CHECK(std::isfinite(r.Lambda) && r.Lambda > 0);
-  FUZZ_CHECK(std::isfinite(r.Gradient) && r.Gradient > 0);
-  FUZZ_CHECK(r.Passes >= 0 && r.Passes <= kMostPasses);
+  if (const char* fault = AdmittedResultFault(r)) {
+    (void)std::fprintf(stderr, "%s\n", fault);
+    FUZZ_CHECK(fault == nullptr);
+  }
+  FUZZ_CHECK(r.Passes >= 0);
   FUZZ_CHECK((r.Passes == 0) == (r.Reynolds.ToDouble() <= kLaminarLimit));
   const double g = r.Gradient;
-  const RatingBand band = g < 100   ? RatingBand::Low
-                          : g < 400 ? RatingBand::Adequate
-                          : g < 750 ? RatingBand::SlightlyHigh
-                                    : RatingBand::High;
-  FUZZ_CHECK(r.band == band);
-  FUZZ_CHECK(r.TooHigh == (g >= 10000));
-  FUZZ_CHECK((r.texts.Gradient == "-") == r.TooHigh);
   FUZZ_CHECK((r.texts.PressureLoss == "-") == r.LossOverflow);
   FUZZ_CHECK((r.texts.Head == "-") == r.LossOverflow);
   if (!r.LossOverflow) {

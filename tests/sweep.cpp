@@ -17,8 +17,20 @@ std::string Describe(std::size_t fluid, std::size_t type, std::size_t size, cons
   return os.str();
 }
 
-// What a result must satisfy whatever the inputs within the admitted ranges.
+// The sweep's inputs use a length of 100 m, whose loss always fits.
 const char* Fault(const CalcResults& r) {
+  if (const char* fault = AdmittedResultFault(r)) {
+    return fault;
+  }
+  if (r.LossOverflow) {
+    return "loss overflow at length 100";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const char* AdmittedResultFault(const CalcResults& r) {
   if (r.OutOfDomain) {
     return "a step left its type's range";
   }
@@ -36,13 +48,8 @@ const char* Fault(const CalcResults& r) {
   if (r.band != band || r.TooHigh != (g >= 10000) || (r.texts.Gradient == "-") != r.TooHigh) {
     return "band, flag or gradient text disagree with the gradient";
   }
-  if (r.LossOverflow) {
-    return "loss overflow at length 100";
-  }
   return nullptr;
 }
-
-}  // namespace
 
 SweepFigures Sweep(const SweepGrid& grid) {
   SweepFigures figures;

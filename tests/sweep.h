@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "pressure_loss.h"
+
 struct SweepGrid {
   int flowSteps = 50;                // geometric steps from 0.01 to 100, both ends included
   int temperatureStepCount = 50000;  // in ten-thousandths of a degree; 0 and 100 always included
@@ -28,3 +30,9 @@ struct SweepFigures {
 inline constexpr int kMostPasses = 437;
 
 SweepFigures Sweep(const SweepGrid& grid);
+
+// What a result must satisfy for any inputs within the admitted ranges: no
+// step out of its range, a finite positive friction factor and gradient, at
+// most kMostPasses passes, and a band, too-high flag and gradient text that
+// agree with the gradient. The reason, or nullptr when all hold.
+const char* AdmittedResultFault(const CalcResults& r);
