@@ -10,6 +10,7 @@ constexpr Fixed4 Mm(std::int64_t whole, std::int64_t tenThousandths = 0) {
   return Fixed4::FromCount(whole * Fixed4::kScale + tenThousandths);
 }
 
+// A, B, C, D, E, F, G, H as in FluidCoefficients.
 constexpr std::array<FluidCoefficients, 7> kFluids{{
     {"Víz", 0.001, -1.19155e-7, 4.51198e-9, 0.08364, 0.96737, 20.60166, 0.72757, 75.42065},
     {"10%-os propylénglikol-víz keverék", 0.000987692, 1.92707e-7, 2.99184e-9, 0.13173, 1.30585, 51.34495,
@@ -26,6 +27,7 @@ constexpr std::array<FluidCoefficients, 7> kFluids{{
      4.94279, 7.68952},
 }};
 
+// Copper tube: drawn copper, smooth (absolute roughness about 1.5 micrometres).
 constexpr std::array<PipeSize, 12> kCopper{{
     {"12 x 1 mm", Mm(10), Mm(6700)},
     {"15 x 1 mm", Mm(13), Mm(9000)},
@@ -41,6 +43,7 @@ constexpr std::array<PipeSize, 12> kCopper{{
     {"54 x 1,5 mm", Mm(51), Mm(37000)},
 }};
 
+// Corrugated stainless steel pipe: the corrugations make it rough, k 10 to 32.
 constexpr std::array<PipeSize, 5> kCorrugated{{
     {"DN16", Mm(16, 4000), Mm(10)},
     {"DN20", Mm(20, 4000), Mm(10, 6000)},
@@ -49,6 +52,8 @@ constexpr std::array<PipeSize, 5> kCorrugated{{
     {"DN40", Mm(40, 8000), Mm(27)},
 }};
 
+// Smooth-walled steel pipe, galvanised outside (absolute roughness about 12
+// micrometres).
 constexpr std::array<PipeSize, 11> kGalvanised{{
     {"15 x 1,2 mm", Mm(12, 6000), Mm(1000)},
     {"18 x 1,2 mm", Mm(15, 6000), Mm(1200)},

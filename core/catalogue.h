@@ -1,5 +1,21 @@
 // The built-in fluid and pipe catalogues. List positions (0-based) are the
-// keys by which the window and the calculation find a record.
+// keys by which the window and the calculation find a record; the window
+// lists the names in this order.
+//
+// Fluids: water and propylene-glycol/water mixtures of 10 % to 60 %, each
+// with two correlations fitted over 0 to 100 degrees C (the temperatures the
+// window admits):
+//   specific volume [m3/kg]    A + B*T + C*T^2        (density is 1 / that)
+//   dynamic viscosity [mPa s]  D + E*exp(-T/F) + G*exp(-T/H)
+// Every coefficient is the double nearest to the decimal written in
+// catalogue.cpp; water's B is the only negative one.
+//
+// Pipes: three types, each with its sizes. A size has its list text (a label
+// only, never read as a number), the inner diameter d [mm] and the smoothness
+// ratio k = d / absolute roughness, which enters the Colebrook-White term
+// 1 / (3.72 k). Copper and galvanised sizes are named "outer x wall"; their d
+// is the outer diameter less two walls. The corrugated sizes are named by
+// nominal diameter and their d and k are the maker's catalogue figures.
 #pragma once
 
 #include <span>
@@ -11,7 +27,14 @@
 // dynamic viscosity D + E*exp(-T/F) + G*exp(-T/H) [mPa s], T in degrees C.
 struct FluidCoefficients {
   std::string_view name;
-  double A, B, C, D, E, F, G, H;
+  double A;  // m3/kg
+  double B;  // m3/(kg degrees C)
+  double C;  // m3/(kg degrees C^2)
+  double D;  // mPa s
+  double E;  // mPa s
+  double F;  // degrees C
+  double G;  // mPa s
+  double H;  // degrees C
 };
 
 struct PipeSize {
@@ -35,7 +58,9 @@ inline constexpr int kStartupPipeType = 1;  // the corrugated stainless steel pi
 std::span<const FluidCoefficients> Fluids();
 std::span<const PipeType> PipeTypes();
 
-// 1 / ((B*T + A) + T*(C*T)) [kg/m3]; not rounded.
+// 1 / ((B*T + A) + T*(C*T)) [kg/m3], the sum formed in that order; not
+// rounded (the calculation stores it into a Fixed4).
 double Density(const FluidCoefficients& fluid, Fixed4 T);
-// (E*exp(-T/F) + G*exp(-T/H)) + D [mPa s]; not rounded.
+// (E*exp((-T)/F) + G*exp((-T)/H)) + D [mPa s], summed in that order; not
+// rounded.
 double DynamicViscosity(const FluidCoefficients& fluid, Fixed4 T);

@@ -7,7 +7,8 @@
 
 namespace {
 
-// Far above the most passes any admitted input needs (437); reaching it means
+// Far above the most passes any admitted input needs (437, water in the
+// corrugated DN16 pipe just above Re 2320 at 0 degrees C); reaching it means
 // the inputs lie outside the admitted ranges and the relaxation cannot end.
 constexpr int kPassLimit = 1000000;
 
@@ -20,7 +21,16 @@ struct Friction {
   bool ended = true;
 };
 
-// Step 7: the friction factor for a stored Reynolds number and smoothness ratio.
+// Step 7: the Darcy friction factor for a stored Reynolds number and
+// smoothness ratio k, stored as float.
+//   Laminar (Re <= 2320, the limit included): lambda = 64 / Re.
+//   Otherwise the Colebrook-White equation, solved by a fixed-step relaxation
+//   from the Blasius value lambda = 0.316 / Re^0.25 (0.316, not 0.3164). Each
+//   pass compares s = 1 / sqrt(lambda) with the equation's right side W and
+//   moves lambda by (s - W) / 1000; the loop ends when |s - W| < 0.001, the
+//   residual taken before that pass's update. Over the admitted inputs the
+//   residual keeps its sign and shrinks by a factor of at most 0.986 a pass:
+//   at most 437 passes, about 32 in the median.
 Friction FrictionFactor(double re, double k) {
   Friction f;
   if (re <= kLaminarLimit) {
@@ -90,20 +100,30 @@ CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
   const double d = in.InnerDiameter.ToDouble();
   const double dMetres = d / 1000.0;
 
-  out.Density = store(Density(fluid, in.Temperature));  // 1
+  // 1. Density rho [kg/m3]: the reciprocal of the fluid's specific volume at T.
+  out.Density = store(Density(fluid, in.Temperature));
   const double rho = out.Density.ToDouble();
-  out.MassFlow = store(q * rho / 3600.0);                                    // 2
-  out.Velocity = store((q / 3600.0) / (dMetres * dMetres * 3.14159 / 4.0));  // 3
+  // 2. Mass flow [kg/s] = Q [m3/h] * rho / 3600 s/h.
+  out.MassFlow = store(q * rho / 3600.0);
+  // 3. Mean velocity v [m/s] = Q [m3/s] / cross-section (d^2 * pi / 4) [m2],
+  //    with pi as 3.14159.
+  out.Velocity = store((q / 3600.0) / (dMetres * dMetres * 3.14159 / 4.0));
   const double v = out.Velocity.ToDouble();
-  out.DynViscosity = store(DynamicViscosity(fluid, in.Temperature));              // 4
-  out.KinViscosity = store(out.DynViscosity.ToDouble() / rho * 1000.0);           // 5
-  out.Reynolds = store(v * dMetres / (out.KinViscosity.ToDouble() / 1000000.0));  // 6
+  // 4. Dynamic viscosity mu [mPa s] from the fluid's correlation at T.
+  out.DynViscosity = store(DynamicViscosity(fluid, in.Temperature));
+  // 5. Kinematic viscosity nu [mm2/s] = mu / rho * 1000.
+  out.KinViscosity = store(out.DynViscosity.ToDouble() / rho * 1000.0);
+  // 6. Reynolds number Re = v * d [m] / nu [m2/s].
+  out.Reynolds = store(v * dMetres / (out.KinViscosity.ToDouble() / 1000000.0));
   const double re = out.Reynolds.ToDouble();
 
-  const Friction friction = FrictionFactor(re, in.SmoothnessRatio.ToDouble());  // 7
+  // 7. Darcy friction factor lambda (float), laminar or Colebrook-White.
+  const Friction friction = FrictionFactor(re, in.SmoothnessRatio.ToDouble());
   out.Lambda = friction.lambda;
   out.Passes = friction.passes;
-  out.Gradient = static_cast<float>(out.Lambda / dMetres * (rho * (v * v) / 2.0));  // 8
+  // 8. Friction gradient R [Pa/m] = lambda / d [m] * rho * v^2 / 2
+  //    (Darcy-Weisbach), stored as float.
+  out.Gradient = static_cast<float>(out.Lambda / dMetres * (rho * (v * v) / 2.0));
   const double r = out.Gradient;
 
   // The texts' exact Fixed4 forms of the density and Reynolds number.
@@ -118,7 +138,8 @@ CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
     return out;
   }
 
-  // 9: the loss, and its text's rounded value, must both fit a Fixed4.
+  // 9. Pressure loss [Pa] = L [m] * R, stored as Fixed4. The loss, and its
+  //    text's rounded value, must both fit a Fixed4.
   const std::optional<Fixed4> loss = Fixed4::FromDouble(in.PipeLength.ToDouble() * r);
   const std::optional<Fixed4> lossRounded = loss ? Fixed4::CheckedAdd(*loss, kHalf) : std::nullopt;
   out.LossOverflow = !lossRounded;
@@ -127,7 +148,10 @@ CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
   }
 
   const std::string_view sep = decimalSeparator;
-  ResultTexts& t = out.texts;  // 10
+  // 10. The display texts. Density, friction factor and head are cut (Int),
+  //     not rounded; Reynolds, gradient and loss are rounded half up by
+  //     Int(x + 0.5); the rest are the stored values as they are.
+  ResultTexts& t = out.texts;
   t.MassFlow = FormatNumber(out.MassFlow, sep);
   t.Velocity = FormatNumber(out.Velocity, sep);
   t.Density = FormatNumber(Int(*density100).ToDouble() / 100.0, sep);
@@ -142,8 +166,10 @@ CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
     t.Head = std::string(kDash);
   } else {
     t.PressureLoss = FormatNumber(Int(*lossRounded), sep);
+    // head [m water column] = loss / (g rho), g as 9.81 m/s2
     t.Head = FormatNumber(Int(out.PressureLoss.ToDouble() / 9.81 / rho * 100.0) / 100.0, sep);
   }
-  out.band = RatingBandOf(out.Gradient);  // 11
+  // 11. The rating band of the gradient.
+  out.band = RatingBandOf(out.Gradient);
   return out;
 }

@@ -1,8 +1,35 @@
-// Friction pressure loss of a straight pipe run: Darcy-Weisbach with the
-// friction factor from the laminar law or, above Re 2320, from the Colebrook
-// equation solved by a fixed-step relaxation that starts from Blasius.
-// Every quantity is rounded to its stored type where it is stored, and each
-// step reads the stored values of the earlier ones.
+// Friction pressure loss of a straight pipe run.
+//
+// Method: Darcy-Weisbach, R = lambda / d * rho * v^2 / 2, with the Darcy
+// friction factor lambda from the laminar law (Hagen-Poiseuille, 64 / Re) up
+// to Re 2320 and, above it, from the Colebrook-White equation
+//   1 / sqrt(lambda) = -2 log10(2.51 / (Re sqrt(lambda)) + 1 / (3.72 k)),
+// k = inner diameter / absolute roughness, solved by a fixed-step relaxation
+// that starts from the Blasius value 0.316 / Re^0.25.
+//
+// The steps, the constants and the points where a value is rounded to its
+// stored type (Fixed4: four decimals, ties to even; float: binary32) are those
+// of the printed tables the results are compared with, digit for digit. The
+// constants are deliberate, not approximations waiting to be corrected:
+//   3.14159   pi in the cross-section (not M_PI),
+//   0.316     Blasius (not 0.3164),
+//   0.43429   log10(x) = 0.43429 ln(x) (not 1 / ln 10 to full precision),
+//   2.51, 3.72  Colebrook-White (3.72, not the more common 3.71),
+//   1/1000    the relaxation's step, a fixed fraction of the residual,
+//   0.001     the relaxation's tolerance on the residual,
+//   9.81      g in the head (not 9.80665),
+//   2320      the laminar limit, inclusive.
+// Changing any of them, or storing a quantity in another type, changes the
+// printed digits; the worked cases in tests/pressure_loss_test.cpp catch it.
+//
+// Worked example (the StartUp row of the WorkedCases table in
+// tests/pressure_loss_test.cpp): 40 % propylene glycol at 40 degrees C in a
+// corrugated DN25 pipe (d 25.3 mm, k 15), 0.6 m3/h over 10 m. Stored: density
+// 1021.9236 kg/m3, mass flow 0.1703 kg/s, velocity 0.3315 m/s, viscosities
+// 2.0817 mPa s and 2.037 mm2/s, Re 4117.3049; lambda rises from the Blasius
+// 0.0394488 to 0.0865474 in 317 passes; R 192.083 Pa/m. Shown: 0,0865;
+// 1021,92; 0,1703; 0,3315; 2,0817; 2,037; 4117; 192; 1921; 0,19 (band
+// adequate).
 #pragma once
 
 #include <string>
@@ -20,11 +47,22 @@ struct CalcInputs {
   Fixed4 PipeLength;       // m
 };
 
+// The rating of the friction gradient R [Pa/m]: low below 100, adequate
+// from 100, slightly high from 400, high from 750.
 enum class RatingBand { Low, Adequate, SlightlyHigh, High };
 
+// The display texts, written with the caller's decimal separator.
 struct ResultTexts {
-  std::string Lambda, Density, MassFlow, Velocity, DynViscosity, KinViscosity, Reynolds, Gradient,
-      PressureLoss, Head;
+  std::string Lambda;        // cut to four decimals
+  std::string Density;       // kg/m3, cut to two decimals
+  std::string MassFlow;      // kg/s
+  std::string Velocity;      // m/s
+  std::string DynViscosity;  // mPa s
+  std::string KinViscosity;  // mm2/s
+  std::string Reynolds;      // rounded half up to a whole number
+  std::string Gradient;      // Pa/m, rounded half up; "-" from 10 000
+  std::string PressureLoss;  // Pa, rounded half up
+  std::string Head;          // m water column, cut to two decimals
 };
 
 struct CalcResults {
@@ -50,12 +88,16 @@ struct CalcResults {
   int Passes = 0;  // relaxation passes, 0 when laminar
 };
 
-// The Reynolds number up to which the flow counts as laminar (inclusive).
+// The Reynolds number up to which the flow counts as laminar (inclusive): the
+// classical critical Reynolds number of pipe flow.
 inline constexpr double kLaminarLimit = 2320.0;
-// The gradient from which the result is too high to show.
+// The gradient from which the result is too high to show [Pa/m].
 inline constexpr double kTooHighGradient = 10000.0;
 
+// The whole calculation, steps 1 to 11 (see pressure_loss.cpp); a pure
+// function of its inputs.
 CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator);
+// The gradient compared as a double with 100, 400 and 750 Pa/m.
 RatingBand RatingBandOf(float gradient);
 
 // The gradient's display text: the whole Pa/m rounded half up, or "-" from
