@@ -2,9 +2,8 @@
 // relaxation passes doing only a pass's own arithmetic and libm calls.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "catalogue.h"
+#include "colebrook.h"
 #include "pressure_loss.h"
 
 namespace {
@@ -38,19 +37,17 @@ void BM_Calculate_StartUp(benchmark::State& state) { RunCalculate(state, kStartU
 void BM_Calculate_Worst(benchmark::State& state) { RunCalculate(state, kWorst); }
 void BM_Calculate_Laminar(benchmark::State& state) { RunCalculate(state, kLaminar); }
 
-// One pass's work without the convergence test, repeated a fixed number of times.
+// The relaxation's own passes without the convergence test, repeated a fixed
+// number of times: the same RelaxColebrook the calculation runs.
 void BM_Floor(benchmark::State& state) {
   const auto passes = state.range(0);
   const double re = 4117.3049;
-  const double roughnessTerm = 1.0 / (15.0 * 3.72);
+  const double roughnessTerm = ColebrookRoughnessTerm(15.0);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     float lambda = 0.0394488F;
     benchmark::DoNotOptimize(lambda);
     for (std::int64_t i = 0; i < passes; ++i) {
-      const double root = std::sqrt(static_cast<double>(lambda));
-      const double s = 1.0 / root;
-      const auto w = static_cast<float>(-2.0 * (0.43429 * std::log(2.51 / (re * root) + roughnessTerm)));
-      lambda = static_cast<float>(lambda + (s - w) / 1000.0);
+      lambda = RelaxColebrook(lambda, re, roughnessTerm).lambda;
     }
     benchmark::DoNotOptimize(lambda);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "colebrook.h"
 #include "number_text.h"
 
 namespace {
@@ -38,16 +39,11 @@ Friction FrictionFactor(double re, double k) {
     return f;
   }
   auto lambda = static_cast<float>(0.316 / std::pow(re, 0.25));  // Blasius
-  const double roughnessTerm = 1.0 / (k * 3.72);
+  const double roughnessTerm = ColebrookRoughnessTerm(k);
   for (int pass = 1;; ++pass) {
-    const double root = std::sqrt(static_cast<double>(lambda));
-    const double s = 1.0 / root;  // InvSqrtLambda
-    const auto w = static_cast<float>(-2.0 * (0.43429 * std::log(2.51 / (re * root) + roughnessTerm)));
-    const double residual = s - w;  // ColebrookRhs, widened
-    // s < w lowers lambda by (w - s) / 1000 and s > w raises it by
-    // (s - w) / 1000: both are this one update, and s == w adds zero.
-    lambda = static_cast<float>(lambda + residual / 1000.0);
-    if (std::abs(residual) < 0.001) {
+    const RelaxationPass step = RelaxColebrook(lambda, re, roughnessTerm);
+    lambda = step.lambda;
+    if (std::abs(step.residual) < 0.001) {
       f.passes = pass;
       break;
     }
