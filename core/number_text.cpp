@@ -80,6 +80,17 @@ char DigitAt(const DecimalParts& p, std::int64_t i) {
   return i < n ? p.intDigits[static_cast<std::size_t>(i)] : p.fracDigits[static_cast<std::size_t>(i - n)];
 }
 
+// The position of the first nonzero digit in int+frac, or the digit count
+// when every digit is zero.
+std::int64_t FirstSignificant(const DecimalParts& p) {
+  const auto total = static_cast<std::int64_t>(p.intDigits.size() + p.fracDigits.size());
+  std::int64_t first = 0;
+  while (first < total && DigitAt(p, first) == '0') {
+    ++first;
+  }
+  return first;
+}
+
 std::optional<double> ToDouble(const DecimalParts& p) {
   std::string normal;
   normal.reserve(p.intDigits.size() + p.fracDigits.size() + 24);
@@ -102,12 +113,8 @@ std::optional<double> ToDouble(const DecimalParts& p) {
   }
   // Out of range: beyond the largest double, or closer to zero than the
   // smallest. The position of the first significant digit tells which.
-  const auto total = static_cast<std::int64_t>(p.intDigits.size() + p.fracDigits.size());
-  std::int64_t first = 0;
-  while (first < total && DigitAt(p, first) == '0') {
-    ++first;
-  }
-  const std::int64_t magnitude = static_cast<std::int64_t>(p.intDigits.size()) - first + p.exponent;
+  const std::int64_t magnitude =
+      static_cast<std::int64_t>(p.intDigits.size()) - FirstSignificant(p) + p.exponent;
   if (magnitude > 0) {
     return std::nullopt;
   }
@@ -196,10 +203,7 @@ std::optional<Fixed4> ReadFixed4(std::string_view text, std::string_view decimal
   }
   const DecimalParts& p = *parsed;
   const auto total = static_cast<std::int64_t>(p.intDigits.size() + p.fracDigits.size());
-  std::int64_t first = 0;
-  while (first < total && DigitAt(p, first) == '0') {
-    ++first;
-  }
+  const std::int64_t first = FirstSignificant(p);
   if (first == total) {
     return Fixed4::FromCount(0);
   }
