@@ -2,20 +2,15 @@
 // relaxation passes doing only a pass's own arithmetic and libm calls.
 #include <benchmark/benchmark.h>
 
-#include "catalogue.h"
+#include "catalogue_inputs.h"
 #include "colebrook.h"
 #include "pressure_loss.h"
 
 namespace {
 
-CalcInputs Inputs(int fluid, int type, int size, double flow, std::int64_t temperatureCount) {
-  const PipeSize& s = PipeTypes()[static_cast<std::size_t>(type)].sizes[static_cast<std::size_t>(size)];
-  return CalcInputs{Fluids()[static_cast<std::size_t>(fluid)],
-                    s.InnerDiameter,
-                    s.SmoothnessRatio,
-                    Fixed4::FromCount(temperatureCount),
-                    flow,
-                    Fixed4::FromWhole(10)};
+CalcInputs Inputs(std::size_t fluid, std::size_t type, std::size_t size, double flow,
+                  std::int64_t temperatureCount) {
+  return CatalogueInputs(fluid, type, size, flow, Fixed4::FromCount(temperatureCount), Fixed4::FromWhole(10));
 }
 
 // The start-up inputs: 317 passes.

@@ -5,20 +5,17 @@
 #include <limits>
 #include <string>
 
-#include "catalogue.h"
+#include "catalogue_inputs.h"
 #include "number_text.h"
 
 namespace {
 
-CalcInputs Inputs(int fluid, int type, int size, const char* flow, const char* temperature,
-                  const char* length) {
-  const PipeSize& s = PipeTypes()[static_cast<std::size_t>(type)].sizes[static_cast<std::size_t>(size)];
-  return CalcInputs{Fluids()[static_cast<std::size_t>(fluid)],
-                    s.InnerDiameter,
-                    s.SmoothnessRatio,
-                    *ReadFixed4(temperature, "."),
-                    *ReadNumber(flow, "."),
-                    *ReadFixed4(length, ".")};
+// Inputs with the figures written as decimal texts, read as the window reads
+// its fields.
+CalcInputs Inputs(std::size_t fluid, std::size_t type, std::size_t size, const char* flow,
+                  const char* temperature, const char* length) {
+  return CatalogueInputs(fluid, type, size, *ReadNumber(flow, "."), *ReadFixed4(temperature, "."),
+                         *ReadFixed4(length, "."));
 }
 
 // Texts in the order friction factor, density, mass flow, velocity, dynamic
