@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 
 #include "artwork.h"
 #include "catalogue.h"
@@ -52,11 +53,9 @@ Form1::Form1(QWidget* parent)
   connect(Combo3, &QComboBox::currentIndexChanged, this, [this] { Combo3_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Text1, &QTextEdit::textChanged, this, [this] { checked_[0] = restoring_; });
-  connect(Text6, &QTextEdit::textChanged, this, [this] { checked_[1] = restoring_; });
-  connect(Text3, &QLineEdit::textChanged, this, [this] { checked_[2] = restoring_; });
-  for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text6, Text3, Command1, Command2}) {
-    w->installEventFilter(this);
+  DescribeTypedFields();
+  for (QPushButton* button : {Command1, Command2}) {
+    button->installEventFilter(this);
   }
 
   Form_Load();
@@ -84,25 +83,63 @@ void Form1::Form_Load() {
   FitListPopups();
 }
 
-void Form1::ShowPipePicture(int type) {
-  const PipePicture picture = PipeTypes()[static_cast<std::size_t>(type)].picture;
-  Picture5->setVisible(picture == PipePicture::Copper);
-  Picture6->setVisible(picture == PipePicture::Corrugated);
-  Picture4->setVisible(picture == PipePicture::Galvanised);
+// The three typed fields, each described once.
+void Form1::DescribeTypedFields() {
+  fields_ = {{
+      {InputField::Temperature, Text6, &Form1::Text6_GotFocus,
+       [this] { return FormatNumber(Temperature, separator_); }},
+      {InputField::Flow, Text1, &Form1::Text1_GotFocus,
+       [this] { return FormatNumber(FlowRate, separator_); }},
+      {InputField::Length, Text3, nullptr, [this] { return FormatNumber(PipeLength, separator_); }},
+  }};
+  for (TypedField& field : fields_) {
+    // A change by the user waits for its check; a value put back does not.
+    const auto changed = [this, &field] { field.checked = restoring_; };
+    if (auto* multiLine = qobject_cast<QTextEdit*>(field.widget)) {
+      connect(multiLine, &QTextEdit::textChanged, this, changed);
+    } else {
+      connect(static_cast<QLineEdit*>(field.widget), &QLineEdit::textChanged, this, changed);
+    }
+    field.widget->installEventFilter(this);
+  }
+}
+
+Form1::TypedField& Form1::Field(InputField rule) {
+  return *std::find_if(fields_.begin(), fields_.end(),
+                       [rule](const TypedField& f) { return f.rule == rule; });
+}
+
+Form1::TypedField* Form1::FieldOf(const QObject* widget) {
+  const auto found = std::find_if(fields_.begin(), fields_.end(),
+                                  [widget](const TypedField& f) { return f.widget == widget; });
+  return found == fields_.end() ? nullptr : &*found;
+}
+
+const PipeType* Form1::SelectedPipeType() const {
+  const int type = Combo3->currentIndex();
+  if (type < 0 || type >= static_cast<int>(PipeTypes().size())) {
+    return nullptr;
+  }
+  return &PipeTypes()[static_cast<std::size_t>(type)];
+}
+
+void Form1::ShowPipePicture(const PipeType& type) {
+  Picture5->setVisible(type.picture == PipePicture::Copper);
+  Picture6->setVisible(type.picture == PipePicture::Corrugated);
+  Picture4->setVisible(type.picture == PipePicture::Galvanised);
 }
 
 void Form1::Combo3_Click() {
   Combo1->clear();
-  const int type = Combo3->currentIndex();
-  if (type < 0 || type >= static_cast<int>(PipeTypes().size())) {
+  const PipeType* pipe = SelectedPipeType();
+  if (pipe == nullptr) {
     return;
   }
-  ShowPipePicture(type);
-  const PipeType& pipe = PipeTypes()[static_cast<std::size_t>(type)];
-  for (const PipeSize& size : pipe.sizes) {
+  ShowPipePicture(*pipe);
+  for (const PipeSize& size : pipe->sizes) {
     Combo1->addItem(ToQString(size.text));
   }
-  Combo1->setCurrentIndex(pipe.defaultSize);
+  Combo1->setCurrentIndex(pipe->defaultSize);
 }
 
 void Form1::Command1_Click() {
@@ -111,17 +148,16 @@ void Form1::Command1_Click() {
   }
   CheckPendingFields();
 
-  const int type = Combo3->currentIndex();
-  if (type < 0 || type >= static_cast<int>(PipeTypes().size())) {
+  const PipeType* pipe = SelectedPipeType();
+  if (pipe == nullptr) {
     ShowMessage(QMessageBox::Warning, kCaption, QStringLiteral("Válasszon csőtípust"));
     return;
   }
-  ShowPipePicture(type);
-  const PipeType& pipe = PipeTypes()[static_cast<std::size_t>(type)];
+  ShowPipePicture(*pipe);
   const int size = Combo1->currentIndex();
-  if (size >= 0 && size < static_cast<int>(pipe.sizes.size())) {
-    InnerDiameter = pipe.sizes[static_cast<std::size_t>(size)].InnerDiameter;
-    SmoothnessRatio = pipe.sizes[static_cast<std::size_t>(size)].SmoothnessRatio;
+  if (size >= 0 && size < static_cast<int>(pipe->sizes.size())) {
+    InnerDiameter = pipe->sizes[static_cast<std::size_t>(size)].InnerDiameter;
+    SmoothnessRatio = pipe->sizes[static_cast<std::size_t>(size)].SmoothnessRatio;
   }
   const int fluid = Combo2->currentIndex();
   if (InnerDiameter.Count() <= 0 || fluid < 0 || fluid >= static_cast<int>(Fluids().size())) {
@@ -130,9 +166,10 @@ void Form1::Command1_Click() {
 
   // The fields passed their checks, so each reads as a number in range.
   const std::string sep = separator_;
-  Temperature = ReadFixed4(FieldText(InputField::Temperature).toStdString(), sep).value_or(Temperature);
-  FlowRate = ReadNumber(FieldText(InputField::Flow).toStdString(), sep).value_or(FlowRate);
-  PipeLength = ReadFixed4(FieldText(InputField::Length).toStdString(), sep).value_or(PipeLength);
+  Temperature =
+      ReadFixed4(FieldText(Field(InputField::Temperature)).toStdString(), sep).value_or(Temperature);
+  FlowRate = ReadNumber(FieldText(Field(InputField::Flow)).toStdString(), sep).value_or(FlowRate);
+  PipeLength = ReadFixed4(FieldText(Field(InputField::Length)).toStdString(), sep).value_or(PipeLength);
 
   const CalcResults r = Calculate(CalcInputs{Fluids()[static_cast<std::size_t>(fluid)], InnerDiameter,
                                              SmoothnessRatio, Temperature, FlowRate, PipeLength},
@@ -186,80 +223,57 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Text1_GotFocus() {
-  if (checked_[0]) {
-    FlowRate = ReadNumber(FieldText(InputField::Flow).toStdString(), separator_).value_or(FlowRate);
+  const TypedField& field = Field(InputField::Flow);
+  if (field.checked) {
+    FlowRate = ReadNumber(FieldText(field).toStdString(), separator_).value_or(FlowRate);
   }
 }
 
 void Form1::Text6_GotFocus() {
-  if (checked_[1]) {
-    Temperature =
-        ReadFixed4(FieldText(InputField::Temperature).toStdString(), separator_).value_or(Temperature);
+  const TypedField& field = Field(InputField::Temperature);
+  if (field.checked) {
+    Temperature = ReadFixed4(FieldText(field).toStdString(), separator_).value_or(Temperature);
   }
 }
 
-void Form1::Text1_LostFocus() { CheckField(InputField::Flow); }
-void Form1::Text6_LostFocus() { CheckField(InputField::Temperature); }
-void Form1::Text3_LostFocus() { CheckField(InputField::Length); }
+void Form1::Text1_LostFocus() { CheckField(Field(InputField::Flow)); }
+void Form1::Text6_LostFocus() { CheckField(Field(InputField::Temperature)); }
+void Form1::Text3_LostFocus() { CheckField(Field(InputField::Length)); }
 
-QString Form1::FieldText(InputField field) const {
-  switch (field) {
-    case InputField::Flow:
-      return Text1->toPlainText();
-    case InputField::Temperature:
-      return Text6->toPlainText();
-    case InputField::Length:
-      return Text3->text();
+QString Form1::FieldText(const TypedField& field) {
+  if (const auto* multiLine = qobject_cast<const QTextEdit*>(field.widget)) {
+    return multiLine->toPlainText();
   }
-  return {};
+  return static_cast<const QLineEdit*>(field.widget)->text();
 }
 
-void Form1::SetFieldText(InputField field, const QString& text) {
+void Form1::SetFieldText(TypedField& field, const QString& text) {
   restoring_ = true;
-  switch (field) {
-    case InputField::Flow:
-      Text1->setPlainText(text);
-      break;
-    case InputField::Temperature:
-      Text6->setPlainText(text);
-      break;
-    case InputField::Length:
-      Text3->setText(text);
-      break;
+  if (auto* multiLine = qobject_cast<QTextEdit*>(field.widget)) {
+    multiLine->setPlainText(text);
+  } else {
+    static_cast<QLineEdit*>(field.widget)->setText(text);
   }
   restoring_ = false;
 }
 
-bool Form1::CheckField(InputField field) {
-  const auto index = static_cast<std::size_t>(field);
+bool Form1::CheckField(TypedField& field) {
   const std::optional<std::string_view> refusal =
-      RefusalOf(field, FieldText(field).toStdString(), separator_);
-  checked_[index] = true;
+      RefusalOf(field.rule, FieldText(field).toStdString(), separator_);
+  field.checked = true;
   if (!refusal) {
     return true;
   }
   ShowMessage(QMessageBox::Information, kInputErrorTitle, ToQString(*refusal));
-  std::string restored;
-  switch (field) {
-    case InputField::Flow:
-      restored = FormatNumber(FlowRate, separator_);
-      break;
-    case InputField::Temperature:
-      restored = FormatNumber(Temperature, separator_);
-      break;
-    case InputField::Length:
-      restored = FormatNumber(PipeLength, separator_);
-      break;
-  }
-  SetFieldText(field, ToQString(restored));
-  checked_[index] = true;
+  SetFieldText(field, ToQString(field.rememberedText()));
+  field.checked = true;
   return false;
 }
 
 // Runs the check of any field whose text changed since it was last checked.
 void Form1::CheckPendingFields() {
-  for (const InputField field : {InputField::Temperature, InputField::Flow, InputField::Length}) {
-    if (!checked_[static_cast<std::size_t>(field)]) {
+  for (TypedField& field : fields_) {
+    if (!field.checked) {
       CheckField(field);
     }
   }
@@ -267,8 +281,9 @@ void Form1::CheckPendingFields() {
 
 // Runs once the focus change that left the field has been delivered, so that
 // no message box opens in the middle of it.
-void Form1::CheckAfterFocusLeft(InputField field, const QPointer<QWidget>& target) {
-  if (messageOpen_ || checked_[static_cast<std::size_t>(field)]) {
+void Form1::CheckAfterFocusLeft(InputField rule, const QPointer<QWidget>& target) {
+  TypedField& field = Field(rule);
+  if (messageOpen_ || field.checked) {
     return;  // already checked, by Calculate or Exit
   }
   // A press on a button moved the focus and is still held. A message box
@@ -280,7 +295,7 @@ void Form1::CheckAfterFocusLeft(InputField field, const QPointer<QWidget>& targe
       pressed = button;
     }
   }
-  if (pressed != nullptr && RefusalOf(field, FieldText(field).toStdString(), separator_)) {
+  if (pressed != nullptr && RefusalOf(field.rule, FieldText(field).toStdString(), separator_)) {
     pressed->setDown(false);
   }
   const bool accepted = CheckField(field);
@@ -288,14 +303,6 @@ void Form1::CheckAfterFocusLeft(InputField field, const QPointer<QWidget>& targe
     Command1_Click();
   } else if (!accepted && pressed == Command2) {
     Command2_Click();
-  }
-}
-
-void Form1::OnFocusIn(InputField field) {
-  if (field == InputField::Flow) {
-    Text1_GotFocus();
-  } else if (field == InputField::Temperature) {
-    Text6_GotFocus();
   }
 }
 
@@ -337,26 +344,20 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) {
     return QWidget::eventFilter(watched, event);
   }
-  InputField field{};
-  if (watched == Text1) {
-    field = InputField::Flow;
-  } else if (watched == Text6) {
-    field = InputField::Temperature;
-  } else if (watched == Text3) {
-    field = InputField::Length;
-  } else {
-    return QWidget::eventFilter(watched, event);
-  }
+  const TypedField* field = FieldOf(watched);
   const auto* focus = static_cast<QFocusEvent*>(event);
-  if (!IsUserFocusChange(focus) || messageOpen_) {
+  if (field == nullptr || !IsUserFocusChange(focus) || messageOpen_) {
     return QWidget::eventFilter(watched, event);
   }
   if (event->type() == QEvent::FocusIn) {
-    OnFocusIn(field);
+    if (field->gotFocus != nullptr) {
+      (this->*field->gotFocus)();
+    }
   } else {
     const QPointer<QWidget> target = QApplication::focusWidget();
     QMetaObject::invokeMethod(
-        this, [this, field, target] { CheckAfterFocusLeft(field, target); }, Qt::QueuedConnection);
+        this, [this, rule = field->rule, target] { CheckAfterFocusLeft(rule, target); },
+        Qt::QueuedConnection);
   }
   return QWidget::eventFilter(watched, event);
 }

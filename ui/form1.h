@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "fixed4.h"
@@ -19,6 +20,7 @@ class QPushButton;
 class QTextEdit;
 class PictureBox;
 class Shape;
+struct PipeType;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -54,17 +56,33 @@ class Form1 : public QWidget {
   QLabel* AddLabel(const QString& name, const QString& text, QWidget* parent, int left, int top);
   QLabel* AddValueLabel(const QString& name, const QString& caption, QWidget* parent, int top);
 
-  [[nodiscard]] QString FieldText(InputField field) const;
-  void SetFieldText(InputField field, const QString& text);
+  // A typed field: its widget, the rule its text must pass, the handler that
+  // remembers its value when it gains the focus (none for the length), and
+  // the text of the remembered value that a refused text gives way to.
+  struct TypedField {
+    InputField rule = InputField::Flow;
+    QWidget* widget = nullptr;
+    void (Form1::*gotFocus)() = nullptr;
+    std::function<std::string()> rememberedText;
+    // Whether the text has passed its check (or was put back) since it last
+    // changed; Calculate never reads a field that has not.
+    bool checked = true;
+  };
+  void DescribeTypedFields();
+  TypedField& Field(InputField rule);
+  TypedField* FieldOf(const QObject* widget);
+  [[nodiscard]] static QString FieldText(const TypedField& field);
+  void SetFieldText(TypedField& field, const QString& text);
   // A field's check: accepts the text as it is, or shows the message and
   // puts back the remembered value. Returns whether it was accepted.
-  bool CheckField(InputField field);
+  bool CheckField(TypedField& field);
   void CheckPendingFields();
-  void CheckAfterFocusLeft(InputField field, const QPointer<QWidget>& target);
-  void OnFocusIn(InputField field);
+  void CheckAfterFocusLeft(InputField rule, const QPointer<QWidget>& target);
   void PressByAccessKey(QPushButton* button);
   void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
-  void ShowPipePicture(int type);
+  // The pipe type selected in Combo3, or nullptr when none is.
+  [[nodiscard]] const PipeType* SelectedPipeType() const;
+  void ShowPipePicture(const PipeType& type);
   void ShowResult(QLabel* label, const std::string& text);
 
   // Form variables: the last inputs and results.
@@ -78,9 +96,8 @@ class Form1 : public QWidget {
   float Gradient = 0;
 
   std::string separator_;
-  // Whether a field's text has passed its check (or was put back) since it
-  // last changed; Calculate never reads a field that has not.
-  std::array<bool, 3> checked_{true, true, true};
+  // In the order Calculate reads them: temperature, flow, length.
+  std::array<TypedField, 3> fields_;
   bool restoring_ = false;
   bool messageOpen_ = false;
   bool iconQueued_ = false;
