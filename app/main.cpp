@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "form1.h"
-#include "startup_probe.h"
+#include "startup_bench_hook.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

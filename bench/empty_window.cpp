@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "startup_probe.h"
+#include "startup_bench_hook.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "startup_probe.h"
+#include "startup_bench_hook.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "startup_probe.h"
+#include "startup_bench_hook.h"
 
 #include <QCoreApplication>
 #include <QEvent>
