@@ -40,9 +40,11 @@ TEST(Catalogue, ListsInOrderWithDefaults) {
 
 TEST(Catalogue, SizeFigures) {
   struct Case {
-    int type, size;
+    int type;
+    int size;
     const char* text;
-    std::int64_t diameter, ratio;  // counts of ten-thousandths
+    std::int64_t diameter;  // counts of ten-thousandths
+    std::int64_t ratio;
   };
   const Case cases[] = {
       {0, 0, "12 x 1 mm", 100000, 67000000},

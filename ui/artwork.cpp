@@ -8,8 +8,8 @@
 static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
 void LoadArtwork() {
-  static const bool registered = (RegisterResources(), true);
-  (void)registered;
+  static const bool kRegistered = (RegisterResources(), true);
+  (void)kRegistered;
 }
 
 void RenderArtwork(QPainter& painter, const QString& resource, const QRect& place) {

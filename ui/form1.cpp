@@ -110,9 +110,12 @@ Form1::TypedField& Form1::Field(InputField rule) {
 }
 
 Form1::TypedField* Form1::FieldOf(const QObject* widget) {
-  const auto found = std::find_if(fields_.begin(), fields_.end(),
-                                  [widget](const TypedField& f) { return f.widget == widget; });
-  return found == fields_.end() ? nullptr : &*found;
+  for (TypedField& field : fields_) {
+    if (field.widget == widget) {
+      return &field;
+    }
+  }
+  return nullptr;
 }
 
 const PipeType* Form1::SelectedPipeType() const {

@@ -91,7 +91,13 @@ class Form1 : public QWidget {
   Fixed4 PipeLength;
   Fixed4 InnerDiameter;
   Fixed4 SmoothnessRatio;
-  Fixed4 Density, MassFlow, Velocity, DynViscosity, KinViscosity, Reynolds, PressureLoss;
+  Fixed4 Density;
+  Fixed4 MassFlow;
+  Fixed4 Velocity;
+  Fixed4 DynViscosity;
+  Fixed4 KinViscosity;
+  Fixed4 Reynolds;
+  Fixed4 PressureLoss;
   float Lambda = 0;
   float Gradient = 0;
 
