@@ -15,6 +15,8 @@ if [ "${1:-}" = test ]; then
   packages+=(xvfb xauth x11-utils openbox xdotool xclip imagemagick)
   # the sanitizer build and the fuzzers
   packages+=(clang libclang-rt-14-dev)
+  # the style check
+  packages+=(clang-format clang-tidy)
   # reading the window through the accessibility tree in the bad-input session
   packages+=(dbus at-spi2-core python3 python3-pyatspi)
   # checks of the desktop entry and the metainfo

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Fails when a C++ file is not formatted as .clang-format says, or when
+# clang-tidy (.clang-tidy, naming included) finds anything in a project
+# source. Tidies every source listed in the compilation databases of the
+# builds given (configured and built, so that generated headers exist).
+#   check-style.sh BUILD_DIR...
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+clang-format --dry-run --Werror "${sources[@]}"
+echo "clang-format: ${#sources[@]} files formatted"
+[ $# -gt 0 ] || exit 0
+
+# Each project source once, with the first build that compiles it.
+pairs=$(python3 - "$PWD" "$@" <<'PY'
+import json, os, sys
+root, builds = sys.argv[1], sys.argv[2:]
+seen = set()
+for build in builds:
+    for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
+        path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+        rel = os.path.relpath(path, root)
+        if rel.startswith(("..", "build" + os.sep)) or rel in seen:
+            continue
+        seen.add(rel)
+        print(build, rel)
+PY
+)
+count=$(wc -l <<<"$pairs")
+echo "clang-tidy: $count sources"
+xargs -P "$(nproc)" -L 1 sh -c 'clang-tidy --quiet --warnings-as-errors="*" -p "$0" "$1" 2>/dev/null' <<<"$pairs"
+echo "clang-tidy: clean"
