@@ -127,11 +127,17 @@ void Form1::BuildControls() {
 
   QLabel* label33 =
       AddLabel(QStringLiteral("Label33"), QStringLiteral("www.vavizir-irod.example"), this, 360, 5220);
-  // 19 px rather than 21 keeps the address clear of the Calculate button.
-  label33->setFont(UiFont(FontRole::ArialBlack, 19, true, true));
   SetTextColor(label33, kDarkRed);
   MakeTransparent(label33);
-  label33->adjustSize();
+  // The address at its 21 px, or smaller where a font of other widths would
+  // run it under the Calculate button.
+  for (int pixels = 21; pixels >= 12; --pixels) {
+    label33->setFont(UiFont(FontRole::ArialBlack, pixels, true, true));
+    label33->adjustSize();
+    if (label33->geometry().right() < Command1->geometry().left() - 4) {
+      break;
+    }
+  }
 
   QLabel* label29 =
       AddLabel(QStringLiteral("Label29"),

@@ -415,6 +415,13 @@ class Form1Test : public QObject {
     QTRY_COMPARE(boxes.Count(), 1);
   }
 
+  // The web address is drawn at its 21 px and ends before the Calculate button.
+  void webAddressAtItsSizeClearOfCalculate() {
+    auto* address = Find<QLabel>("Label33");
+    QCOMPARE(address->font().pixelSize(), 21);
+    QVERIFY(address->geometry().right() < Find<QPushButton>("Command1")->geometry().left());
+  }
+
   void enterInAFieldBreaksTheLineAndEscDoesNothing() {
     TypeInto("Text6", "30");
     QTest::keyClick(Find<QWidget>("Text6"), Qt::Key_Return);
