@@ -18,6 +18,7 @@
 #include "catalogue.h"
 #include "form1_style.h"
 #include "number_text.h"
+#include "pick_list.h"
 #include "picture_box.h"
 #include "pressure_loss.h"
 #include "shape.h"

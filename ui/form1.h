@@ -13,11 +13,11 @@
 #include "fixed4.h"
 #include "input_checks.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
+class PickList;
 class PictureBox;
 class Shape;
 struct PipeType;
@@ -114,9 +114,9 @@ class Form1 : public QWidget {
   PictureBox* Picture4 = nullptr;
   PictureBox* Picture5 = nullptr;
   PictureBox* Picture6 = nullptr;
-  QComboBox* Combo1 = nullptr;
-  QComboBox* Combo2 = nullptr;
-  QComboBox* Combo3 = nullptr;
+  PickList* Combo1 = nullptr;
+  PickList* Combo2 = nullptr;
+  PickList* Combo3 = nullptr;
   QTextEdit* Text1 = nullptr;
   QLineEdit* Text3 = nullptr;
   QTextEdit* Text6 = nullptr;

@@ -2,7 +2,6 @@
 // Places are given in twips (15 to a pixel at 96 dpi), relative to the client
 // area of their container.
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "artwork.h"
 #include "form1.h"
 #include "form1_style.h"
+#include "pick_list.h"
 #include "picture_box.h"
 #include "shape.h"
 
@@ -166,8 +166,7 @@ void Form1::BuildInputPanel() {
   const auto addList = [this](const QString& name, const QString& captionName, const QString& caption,
                               int captionTop, const QRect& place) {
     AddLabel(captionName, caption, Picture2, 240, captionTop);
-    auto* combo = new QComboBox(Picture2);
-    combo->setObjectName(name);
+    auto* combo = new PickList(name, Picture2);
     Place(combo, place);
     return combo;
   };
@@ -310,7 +309,7 @@ void Form1::BuildResultsPanel() {
 // The long fluid and pipe-type names are cut in their closed lists; the
 // opened lists are wide enough to show them whole.
 void Form1::FitListPopups() {
-  for (QComboBox* combo : {Combo2, Combo3}) {
+  for (PickList* combo : {Combo2, Combo3}) {
     combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth() + 4);
   }
 }

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "form1.h"
 #include "message_box_catcher.h"
 #include "number_text.h"
+#include "pick_list.h"
 #include "picture_box.h"
 #include "shape.h"
 
@@ -413,6 +415,53 @@ class Form1Test : public QObject {
     QCOMPARE(Text("Text1"), QStringLiteral("abc"));
     QTest::keyClick(Find<QWidget>("Text1"), Qt::Key_Tab);
     QTRY_COMPARE(boxes.Count(), 1);
+  }
+
+  // A closed list that cannot show its item whole cuts it with "…" and has
+  // the whole name as its tooltip.
+  void aLongNameInAClosedListEndsInAnEllipsis() {
+    auto* types = Find<PickList>("Combo3");
+    const QString name = QStringLiteral("Sorvane rozsdamentes acél hullámcső");
+    QCOMPARE(types->currentText(), name);
+    const QString shown = types->ShownText();
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(shown.size() > 10);
+    QVERIFY(name.startsWith(shown.chopped(1)));
+    QCOMPARE(types->toolTip(), name);
+
+    Select("Combo3", 0);  // "Vörösrézcső" fits
+    QCOMPARE(types->ShownText(), QStringLiteral("Vörösrézcső"));
+    QVERIFY(types->toolTip().isEmpty());
+  }
+
+  // A turn of the wheel over a list without the focus changes nothing, and
+  // does not take the focus from a field (which would check it).
+  void theWheelTurnsOnlyAFocusedList() {
+    auto* fluids = Find<PickList>("Combo2");
+    QCOMPARE(fluids->focusPolicy(), Qt::StrongFocus);
+    TypeInto("Text1", "abc");
+    boxes.Reset();
+    const auto turn = [fluids] {
+      const QPoint at = fluids->rect().center();
+      QWheelEvent wheel(at, fluids->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(fluids, &wheel);
+    };
+    turn();
+    Settle();
+    QCOMPARE(fluids->currentIndex(), 4);
+    QVERIFY(Find<QWidget>("Text1")->hasFocus());
+    QCOMPARE(boxes.Count(), 0);
+    QCOMPARE(Text("Text1"), QStringLiteral("abc"));
+
+    fluids->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(boxes.Count(), 1);  // leaving the flow field checks it
+    form_->activateWindow();         // the offscreen platform does not give it back after the box
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    fluids->setFocus(Qt::TabFocusReason);
+    QVERIFY(fluids->hasFocus());
+    turn();
+    QCOMPARE(fluids->currentIndex(), 5);
   }
 
   // The web address is drawn at its 21 px and ends before the Calculate button.

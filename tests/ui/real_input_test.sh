@@ -33,6 +33,7 @@ CALCULATE="310 356"
 EXIT="672 409"
 BAR="716 276"
 AWAY="388 300"
+FLUIDS="268 136"
 
 click() { xdotool mousemove --window "$wid" $1 click 1; }
 # A click as a hand makes it: the button is held for a moment, long enough
@@ -71,6 +72,13 @@ type_into "$TEXT1" 2
 xdotool key Tab
 sleep 0.4
 [ "$(boxes)" -eq 0 ] || fail "a message for an accepted flow"
+
+# A turn of the mouse wheel over the fluid list while the flow field holds a
+# bad text: the list does not take the focus, so no check and no message.
+type_into "$TEXT1" abc
+xdotool mousemove --window "$wid" $FLUIDS click 5
+sleep 0.4
+[ "$(boxes)" -eq 0 ] || fail "a turn of the wheel over the fluid list took the focus from the flow field"
 
 # A bad flow, then a click on Calculate.
 type_into "$TEXT1" abc
