@@ -22,6 +22,7 @@
 #include "picture_box.h"
 #include "pressure_loss.h"
 #include "shape.h"
+#include "value_label.h"
 
 namespace {
 
@@ -210,12 +211,7 @@ void Form1::Command1_Click() {
   }
 }
 
-// A result label shows its value; screen readers read it after the caption.
-void Form1::ShowResult(QLabel* label, const std::string& text) {
-  const QString value = ToQString(text);
-  label->setText(value);
-  label->setAccessibleDescription(value);
-}
+void Form1::ShowResult(ValueLabel* label, const std::string& text) { label->SetValue(ToQString(text)); }
 
 void Form1::Command2_Click() {
   if (messageOpen_) {

@@ -20,6 +20,7 @@ class QTextEdit;
 class PickList;
 class PictureBox;
 class Shape;
+class ValueLabel;
 struct PipeType;
 
 class Form1 : public QWidget {
@@ -54,7 +55,8 @@ class Form1 : public QWidget {
   void SetTabOrder();
   void FitListPopups();
   QLabel* AddLabel(const QString& name, const QString& text, QWidget* parent, int left, int top);
-  QLabel* AddValueLabel(const QString& name, const QString& caption, QWidget* parent, int top);
+  ValueLabel* AddValueLabel(const QString& name, const QString& caption, const QLabel* captionLabel,
+                            const QRect& twipsRect);
 
   // A typed field: its widget, the rule its text must pass, the handler that
   // remembers its value when it gains the focus (none for the length), and
@@ -83,7 +85,7 @@ class Form1 : public QWidget {
   // The pipe type selected in Combo3, or nullptr when none is.
   [[nodiscard]] const PipeType* SelectedPipeType() const;
   void ShowPipePicture(const PipeType& type);
-  void ShowResult(QLabel* label, const std::string& text);
+  static void ShowResult(ValueLabel* label, const std::string& text);
 
   // Form variables: the last inputs and results.
   double FlowRate = 0;
@@ -123,14 +125,14 @@ class Form1 : public QWidget {
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
   Shape* Shape1 = nullptr;
-  QLabel* Label18 = nullptr;
-  QLabel* Label19 = nullptr;
-  QLabel* Label20 = nullptr;
-  QLabel* Label21 = nullptr;
-  QLabel* Label22 = nullptr;
-  QLabel* Label23 = nullptr;
-  QLabel* Label24 = nullptr;
-  QLabel* Label25 = nullptr;
-  QLabel* Label26 = nullptr;
-  QLabel* Label27 = nullptr;
+  ValueLabel* Label18 = nullptr;
+  ValueLabel* Label19 = nullptr;
+  ValueLabel* Label20 = nullptr;
+  ValueLabel* Label21 = nullptr;
+  ValueLabel* Label22 = nullptr;
+  ValueLabel* Label23 = nullptr;
+  ValueLabel* Label24 = nullptr;
+  ValueLabel* Label25 = nullptr;
+  ValueLabel* Label26 = nullptr;
+  ValueLabel* Label27 = nullptr;
 };

@@ -2,6 +2,7 @@
 // Places are given in twips (15 to a pixel at 96 dpi), relative to the client
 // area of their container.
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "pick_list.h"
 #include "picture_box.h"
 #include "shape.h"
+#include "value_label.h"
 
 namespace {
 
@@ -40,6 +42,14 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 
 void MakeTransparent(QLabel* label) { label->setAutoFillBackground(false); }
 
+// Labels stand on the light yellow of their panel unless made transparent.
+void FillLightYellow(QLabel* label) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, kLightYellow);
+  label->setPalette(p);
+  label->setAutoFillBackground(true);
+}
+
 QTextEdit* MultiLineField(const QString& name, QWidget* parent) {
   auto* field = new QTextEdit(parent);
   field->setObjectName(name);
@@ -58,24 +68,25 @@ QLabel* Form1::AddLabel(const QString& name, const QString& text, QWidget* paren
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
-  QPalette p = label->palette();
-  p.setColor(QPalette::Window, kLightYellow);
-  label->setPalette(p);
-  label->setAutoFillBackground(true);
+  FillLightYellow(label);
   label->adjustSize();
   Place(label, QRect(QPoint(Px(left), Px(top)), label->size()));
   return label;
 }
 
 // A result row's value label, right-aligned bold, named after its caption for
-// screen readers.
-QLabel* Form1::AddValueLabel(const QString& name, const QString& caption, QWidget* parent, int top) {
-  QLabel* label = AddLabel(name, QStringLiteral("0"), parent, 3525, top);
-  label->setFont(UiFont(FontRole::Sans, 13, true));
+// screen readers. A long value may take the room up to its caption's text.
+ValueLabel* Form1::AddValueLabel(const QString& name, const QString& caption, const QLabel* captionLabel,
+                                 const QRect& twipsRect) {
+  auto* label = new ValueLabel(name, caption, captionLabel->parentWidget());
+  FillLightYellow(label);
+  label->SetValueFont(UiFont(FontRole::Sans, 13, true));
   label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  Place(label, Twips(3525, top, 945, 255));
-  label->setAccessibleName(caption);
-  label->setAccessibleDescription(label->text());
+  Place(label, twipsRect);
+  const int captionEnd = captionLabel->x() + captionLabel->contentsRect().left() +
+                         QFontMetrics(captionLabel->font()).horizontalAdvance(captionLabel->text()) + 6;
+  label->SetPlace(label->geometry(), captionEnd);
+  label->SetValue(QStringLiteral("0"));
   return label;
 }
 
@@ -236,7 +247,7 @@ void Form1::BuildResultsPanel() {
   struct Row {
     const char* captionName;
     const char* caption;
-    QLabel** value;
+    ValueLabel** value;
     const char* valueName;
     int captionTop;
     int valueTop;
@@ -252,8 +263,10 @@ void Form1::BuildResultsPanel() {
   };
   for (const Row& row : rows) {
     const QString caption = QString::fromUtf8(row.caption);
-    AddLabel(QString::fromUtf8(row.captionName), caption, Picture3, 225, row.captionTop);
-    *row.value = AddValueLabel(QString::fromUtf8(row.valueName), caption.chopped(1), Picture3, row.valueTop);
+    const QLabel* captionLabel =
+        AddLabel(QString::fromUtf8(row.captionName), caption, Picture3, 225, row.captionTop);
+    *row.value = AddValueLabel(QString::fromUtf8(row.valueName), caption.chopped(1), captionLabel,
+                               Twips(3525, row.valueTop, 945, 255));
   }
 
   // The rating bar behind the gradient row, and its legend.
@@ -264,8 +277,9 @@ void Form1::BuildResultsPanel() {
   label14->setFont(UiFont(FontRole::Sans, 11, true));
   MakeTransparent(label14);
   label14->adjustSize();
-  Label25 = AddValueLabel(QStringLiteral("Label25"), gradientCaption.chopped(1), Picture3, 3900);
-  Label25->setFont(UiFont(FontRole::Sans, 16, true));
+  Label25 = AddValueLabel(QStringLiteral("Label25"), gradientCaption.chopped(1), label14,
+                          Twips(3525, 3900, 945, 255));
+  Label25->SetValueFont(UiFont(FontRole::Sans, 16, true));
   MakeTransparent(Label25);
 
   const int legendLeft[] = {120, 1320, 2520, 3720};
@@ -287,15 +301,14 @@ void Form1::BuildResultsPanel() {
   QLabel* label16 = AddLabel(QStringLiteral("Label16"), lossCaption, Picture3, 120, 4800);
   label16->setFont(UiFont(FontRole::Sans, 11, true));
   Place(label16, Twips(120, 4800, 3795, 285));
-  Label26 = AddValueLabel(QStringLiteral("Label26"), lossCaption.chopped(1), Picture3, 4800);
-  Place(Label26, Twips(3480, 4800, 945, 255));
+  Label26 =
+      AddValueLabel(QStringLiteral("Label26"), lossCaption.chopped(1), label16, Twips(3480, 4800, 945, 255));
 
   QLabel* label17 = AddLabel(QStringLiteral("Label17"), QStringLiteral("[vo.m]:"), Picture3, 2640, 5100);
   label17->setFont(UiFont(FontRole::Sans, 11, true));
   Place(label17, Twips(2640, 5100, 630, 285));
-  Label27 =
-      AddValueLabel(QStringLiteral("Label27"), QStringLiteral("Nyomásveszteség [vo.m]"), Picture3, 5100);
-  Place(Label27, Twips(3480, 5100, 945, 255));
+  Label27 = AddValueLabel(QStringLiteral("Label27"), QStringLiteral("Nyomásveszteség [vo.m]"), label17,
+                          Twips(3480, 5100, 945, 255));
 
   // The value labels lie over their captions where they meet, and the
   // gradient row over its bar.

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -132,6 +133,33 @@ class Form1ScreenTest : public QObject {
     const QImage shot = Grab(QStringLiteral("galvanised"));
     QCOMPARE(VisiblePipe(shot), QStringLiteral("steel"));
     QCOMPARE(BarColor(shot), kLegend[3]);  // results stay until the next Calculate
+  }
+
+  // The longest loss the window admits, 911098718400000 Pa, is drawn smaller
+  // so that it fits its label: no digit is cut at the label's left edge.
+  void aLongLossIsDrawnWhole() {
+    form_.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(6);
+    form_.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(0);
+    form_.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(0);
+    form_.findChild<QTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("100"));
+    form_.findChild<QTextEdit*>(QStringLiteral("Text6"))->setPlainText(QStringLiteral("0"));
+    form_.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("7800000"));
+    boxes_.Reset();
+    QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_COMPARE(boxes_.Count(), 1);  // the gradient is too high
+    const auto* loss = form_.findChild<QLabel*>(QStringLiteral("Label26"));
+    QCOMPARE(loss->text(), QStringLiteral("911098718400000"));
+    const QImage shot = Grab(QStringLiteral("long-loss"));
+    // The label's first column is free of ink, and the digits are inside it.
+    const QRect place(loss->mapTo(&form_, QPoint(0, 0)), loss->size());
+    int dark = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      QCOMPARE(At(shot, QPoint(place.left(), y)), kLightYellow);
+      for (int x = place.left() + 1; x <= place.right(); ++x) {
+        dark += At(shot, QPoint(x, y)).lightness() < 100 ? 1 : 0;
+      }
+    }
+    QVERIFY(dark > 20);
   }
 };
 

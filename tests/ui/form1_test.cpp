@@ -417,6 +417,43 @@ class Form1Test : public QObject {
     QTRY_COMPARE(boxes.Count(), 1);
   }
 
+  // A loss too long for its label at its own font is drawn smaller, never
+  // cut, and the whole text is the label's tooltip.
+  void longResultsAreDrawnSmallerNotCut() {
+    Select("Combo2", 6);
+    Select("Combo3", 0);
+    Select("Combo1", 0);
+    TypeInto("Text1", "100");
+    TypeInto("Text6", "0");
+    TypeInto("Text3", "7800000");
+    boxes.Reset();
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QTRY_COMPARE(boxes.Count(), 1);  // the gradient is too high
+    auto* loss = Find<QLabel>("Label26");
+    QCOMPARE(loss->text(), QStringLiteral("911098718400000"));
+    QVERIFY(loss->font().pixelSize() < 13);
+    QVERIFY(QFontMetrics(loss->font()).horizontalAdvance(loss->text()) <= loss->contentsRect().width());
+    QCOMPARE(loss->toolTip(), loss->text());
+    QCOMPARE(loss->accessibleDescription(), loss->text());
+    // A short result keeps the label's own font and needs no tooltip.
+    auto* reynolds = Find<QLabel>("Label23");
+    QCOMPARE(reynolds->font().pixelSize(), 13);
+    QVERIFY(reynolds->toolTip().isEmpty());
+
+    // The start-up case over 10 m: its loss fits again.
+    form_->activateWindow();  // the offscreen platform does not give it back after the box
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Select("Combo2", 4);
+    Select("Combo3", 1);
+    TypeInto("Text1", Local("0,6"));
+    TypeInto("Text6", "40");
+    TypeInto("Text3", "10");
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(loss->text(), QStringLiteral("1921"));
+    QCOMPARE(loss->font().pixelSize(), 13);
+    QVERIFY(loss->toolTip().isEmpty());
+  }
+
   // A closed list that cannot show its item whole cuts it with "…" and has
   // the whole name as its tooltip.
   void aLongNameInAClosedListEndsInAnEllipsis() {
