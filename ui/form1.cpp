@@ -81,7 +81,10 @@ void Form1::Form_Load() {
   }
   Combo3->setCurrentIndex(kStartupPipeType);  // runs Combo3_Click
 
-  Temperature = Fixed4::FromWhole(40);
+  Temperature = Fixed4::FromWhole(kStartupTemperature);
+  // The start-up flow is remembered as the temperature is, so that a refused
+  // flow is never put back as 0 where no focus gain of the user's came first.
+  FlowRate = kStartupFlow;
   FitListPopups();
 }
 
@@ -89,10 +92,12 @@ void Form1::Form_Load() {
 void Form1::DescribeTypedFields() {
   fields_ = {{
       {InputField::Temperature, Text6, &Form1::Text6_GotFocus,
-       [this] { return FormatNumber(Temperature, separator_); }},
-      {InputField::Flow, Text1, &Form1::Text1_GotFocus,
-       [this] { return FormatNumber(FlowRate, separator_); }},
-      {InputField::Length, Text3, nullptr, [this] { return FormatNumber(PipeLength, separator_); }},
+       [this] { return FormatNumber(Temperature, separator_); },
+       FormatNumber(Fixed4::FromWhole(kStartupTemperature), separator_)},
+      {InputField::Flow, Text1, &Form1::Text1_GotFocus, [this] { return FormatNumber(FlowRate, separator_); },
+       FormatNumber(kStartupFlow, separator_)},
+      {InputField::Length, Text3, nullptr, [this] { return FormatNumber(PipeLength, separator_); },
+       FormatNumber(Fixed4{}, separator_)},
   }};
   for (TypedField& field : fields_) {
     // A change by the user waits for its check; a value put back does not.
@@ -265,7 +270,8 @@ bool Form1::CheckField(TypedField& field) {
     return true;
   }
   ShowMessage(QMessageBox::Information, kInputErrorTitle, ToQString(*refusal));
-  SetFieldText(field, ToQString(field.rememberedText()));
+  SetFieldText(field,
+               ToQString(RestoredText(field.rule, field.rememberedText(), field.startupText, separator_)));
   field.checked = true;
   return false;
 }

@@ -49,6 +49,10 @@ class Form1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The start-up values of the flow [m3/h] and the temperature [degrees C].
+  static constexpr double kStartupFlow = 0.6;
+  static constexpr int kStartupTemperature = 40;
+
   void BuildControls();
   void BuildInputPanel();
   void BuildResultsPanel();
@@ -66,6 +70,7 @@ class Form1 : public QWidget {
     QWidget* widget = nullptr;
     void (Form1::*gotFocus)() = nullptr;
     std::function<std::string()> rememberedText;
+    std::string startupText;
     // Whether the text has passed its check (or was put back) since it last
     // changed; Calculate never reads a field that has not.
     bool checked = true;

@@ -12,6 +12,7 @@
 #include "artwork.h"
 #include "form1.h"
 #include "form1_style.h"
+#include "number_text.h"
 #include "pick_list.h"
 #include "picture_box.h"
 #include "shape.h"
@@ -203,13 +204,14 @@ void Form1::BuildInputPanel() {
   const QString flowCaption = QStringLiteral("Térfogatáram [m3/óra]:");
   AddLabel(QStringLiteral("Label2"), flowCaption, Picture2, 240, 2400);
   Text1 = MultiLineField(QStringLiteral("Text1"), Picture2);
-  Text1->setPlainText(QStringLiteral("0") + QString::fromStdString(separator_) + QStringLiteral("6\r\n"));
+  Text1->setPlainText(QString::fromStdString(FormatNumber(kStartupFlow, separator_)) +
+                      QStringLiteral("\r\n"));
   Place(Text1, Twips(2400, 2340, 825, 285));
 
   const QString temperatureCaption = QStringLiteral("Áramló közeg hőmérséklete:");
   AddLabel(QStringLiteral("Label7"), temperatureCaption, Picture2, 240, 2805);
   Text6 = MultiLineField(QStringLiteral("Text6"), Picture2);
-  Text6->setPlainText(QStringLiteral("40\r\n"));
+  Text6->setPlainText(QString::number(kStartupTemperature) + QStringLiteral("\r\n"));
   Place(Text6, Twips(2400, 2760, 825, 285));
 
   // Screen readers name each entry after its caption, without the colon.

@@ -31,3 +31,8 @@ std::optional<std::string_view> RefusalOf(InputField field, std::string_view tex
   }
   return kNotANumber;
 }
+
+std::string RestoredText(InputField field, std::string remembered, std::string startup,
+                         std::string_view decimalSeparator) {
+  return RefusalOf(field, remembered, decimalSeparator) ? std::move(startup) : std::move(remembered);
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 enum class InputField { Flow, Temperature, Length };
@@ -18,3 +19,10 @@ inline constexpr std::string_view kLengthTooLarge = "A csőhossz túl nagy!";
 // The range is tested on the double read from the text, before any rounding.
 std::optional<std::string_view> RefusalOf(InputField field, std::string_view text,
                                           std::string_view decimalSeparator);
+
+// The text a refused field is set back to: the remembered value's text, or
+// the field's start-up text where the field's own rule would refuse the
+// remembered one (a value put back is never one the field refuses, but for
+// the length, whose start-up text 0 is all there is before a calculation).
+std::string RestoredText(InputField field, std::string remembered, std::string startup,
+                         std::string_view decimalSeparator);

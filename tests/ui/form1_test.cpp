@@ -417,6 +417,27 @@ class Form1Test : public QObject {
     QTRY_COMPARE(boxes.Count(), 1);
   }
 
+  // A focus change that comes with the window's activation is not the
+  // user's, so it remembers nothing; a flow refused after it still puts back
+  // a flow the field accepts (the start-up one), never 0.
+  void aRefusedFlowNeverPutsBackZero() {
+    auto* flow = Find<QTextEdit>("Text1");
+    flow->setFocus(Qt::ActiveWindowFocusReason);
+    QVERIFY(flow->hasFocus());
+    QTest::keyClick(flow, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(flow, "abc");
+    boxes.Reset();
+    QTest::keyClick(flow, Qt::Key_Tab);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, SaysNotANumber);
+    QCOMPARE(Text("Text1"), Local("0,6"));
+    QCOMPARE(form_->FlowRateValue(), 0.6);
+    form_->activateWindow();  // the offscreen platform does not give it back after the box
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Find<QLabel>("Label23")->text(), QStringLiteral("4117"));
+  }
+
   // A loss too long for its label at its own font is drawn smaller, never
   // cut, and the whole text is the label's tooltip.
   void longResultsAreDrawnSmallerNotCut() {

@@ -72,3 +72,29 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{kFlow, "2٫5", "٫", kAccepted}, RuleCase{kTemperature, "2,5", "٫", kNotANumber}));
 
 }  // namespace
+
+namespace {
+
+// A refused field is set back to its remembered value where its own rule
+// accepts that, otherwise to its start-up text.
+TEST(RestoredText, NeverOneTheFieldRefusesButTheLengthsStartUp) {
+  struct Case {
+    InputField field;
+    const char* remembered;
+    const char* startup;
+    const char* separator;
+    const char* restored;
+  };
+  const Case cases[] = {
+      {InputField::Flow, "2,5", "0,6", ",", "2,5"},     {InputField::Flow, "100", "0,6", ",", "100"},
+      {InputField::Flow, "0", "0,6", ",", "0,6"},  // the flow remembered before any focus gain
+      {InputField::Flow, "0", "0.6", ".", "0.6"},       {InputField::Temperature, "0", "40", ",", "0"},
+      {InputField::Temperature, "-1", "40", ",", "40"}, {InputField::Length, "25", "0", ",", "25"},
+      {InputField::Length, "0", "0", ",", "0"},  // before the first calculation
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RestoredText(c.field, c.remembered, c.startup, c.separator), c.restored) << c.remembered;
+  }
+}
+
+}  // namespace
