@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "application_setup.h"
 #include "form1.h"
 #include "missing_display.h"
 #include "startup_bench_hook.h"
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   auto guard = std::make_unique<MissingDisplayGuard>();
   QApplication app(argc, argv);
   guard.reset();
+  SetUpApplication();
   Form1 window;
   WatchFirstFrame(&window);
   window.show();
