@@ -86,6 +86,9 @@ double Density(const FluidCoefficients& fluid, Fixed4 T) {
 }
 
 double DynamicViscosity(const FluidCoefficients& fluid, Fixed4 T) {
-  const double minusT = (-T).ToDouble();
+  // -T as a double: the same value as the negated Fixed4 converted (negation
+  // and the conversion are exact and symmetric), and defined for every
+  // Fixed4, the most negative one included.
+  const double minusT = -T.ToDouble();
   return (fluid.E * std::exp(minusT / fluid.F) + fluid.G * std::exp(minusT / fluid.H)) + fluid.D;
 }

@@ -154,6 +154,17 @@ TEST(Calculate, InputsFarOutsideTheAdmittedRangesGiveDashesNotAHang) {
   }
 }
 
+TEST(Calculate, AnyFixed4InputGivesAResultNotUndefinedBehaviour) {
+  CalcInputs in = Inputs(0, 0, 0, "1", "20", "1");
+  for (const Fixed4 extreme : {Fixed4::Min(), Fixed4::Max()}) {
+    in.Temperature = extreme;
+    EXPECT_TRUE(Calculate(in, ",").OutOfDomain) << extreme.Count();
+  }
+  in = Inputs(0, 0, 0, "1", "20", "1");
+  in.InnerDiameter = Fixed4::Min();
+  EXPECT_TRUE(Calculate(in, ",").OutOfDomain);
+}
+
 TEST(RatingBand, EdgesAndGradientText) {
   struct Case {
     float gradient;
