@@ -8,11 +8,6 @@
 
 namespace {
 
-// Far above the most passes any admitted input needs (437, water in the
-// corrugated DN16 pipe just above Re 2320 at 0 degrees C); reaching it means
-// the inputs lie outside the admitted ranges and the relaxation cannot end.
-constexpr int kPassLimit = 1000000;
-
 constexpr const char* kDash = "-";
 constexpr Fixed4 kHalf = Fixed4::FromCount(Fixed4::kScale / 2);
 
@@ -47,7 +42,7 @@ Friction FrictionFactor(double re, double k) {
       f.passes = pass;
       break;
     }
-    if (pass == kPassLimit) {  // also ends a NaN residual
+    if (pass == kRelaxationPassLimit) {  // also ends a NaN residual
       f.passes = pass;
       f.ended = false;
       break;

@@ -91,6 +91,11 @@ struct CalcResults {
 // The Reynolds number up to which the flow counts as laminar (inclusive): the
 // classical critical Reynolds number of pipe flow.
 inline constexpr double kLaminarLimit = 2320.0;
+// The most relaxation passes the calculation runs. Admitted inputs need at
+// most 437 (water in the corrugated DN16 pipe just above Re 2320 at 0
+// degrees C); reaching the limit means the inputs lie far outside them and
+// the relaxation would not end (the result is then out of the domain).
+inline constexpr int kRelaxationPassLimit = 1000000;
 // The gradient from which the result is too high to show [Pa/m].
 inline constexpr double kTooHighGradient = 10000.0;
 

@@ -1,5 +1,7 @@
-// Any byte string through the number-text functions, with the comma and the
-// point as separator.
+// Any byte string through the number-text functions and the field rules,
+// with any decimal separator a locale can give: the comma, the point, the
+// two-byte Arabic one, or one to four bytes taken from the input (anything
+// but digits, signs, exponent letters and blanks, which no locale uses).
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "input_checks.h"
 #include "number_text.h"
 
 namespace {
@@ -106,18 +109,77 @@ std::optional<Oracle> ShortTextCount(std::string_view text, std::string_view sep
   return Oracle{true, negative ? static_cast<std::int64_t>(-n) : static_cast<std::int64_t>(n)};
 }
 
+// The separator the first bytes choose, and the rest of the input as the
+// text; nullopt when the chosen bytes could not be a locale's separator.
+std::optional<std::pair<std::string, std::string_view>> SplitInput(std::string_view input) {
+  if (input.empty()) {
+    return std::nullopt;
+  }
+  const auto choice = static_cast<unsigned char>(input.front());
+  input.remove_prefix(1);
+  static constexpr std::string_view kLocaleSeparators[] = {",", ".", "٫"};
+  if ((choice & 0x80U) == 0) {
+    return std::pair{std::string(kLocaleSeparators[choice % std::size(kLocaleSeparators)]), input};
+  }
+  const std::size_t length = (choice & 3U) + 1;
+  if (input.size() < length) {
+    return std::nullopt;
+  }
+  std::string separator(input.substr(0, length));
+  input.remove_prefix(length);
+  for (const char c : separator) {
+    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ' || c == '\t' ||
+        c == '\r' || c == '\n') {
+      return std::nullopt;
+    }
+  }
+  return std::pair{separator, input};
+}
+
+// The field rules against their definition: not a number, or the value's
+// range; the length also within what a Fixed4 holds.
+void CheckFieldRules(std::string_view text, std::string_view sep, std::optional<double> v,
+                     std::optional<Fixed4> f) {
+  const std::optional<std::string_view> flow = RefusalOf(InputField::Flow, text, sep);
+  const std::optional<std::string_view> temperature = RefusalOf(InputField::Temperature, text, sep);
+  const std::optional<std::string_view> length = RefusalOf(InputField::Length, text, sep);
+  if (!v) {
+    FUZZ_CHECK(flow == kNotANumber && temperature == kNotANumber && length == kNotANumber);
+    return;
+  }
+  FUZZ_CHECK(flow == ((*v >= 0.01 && *v <= 100) ? std::nullopt : std::optional(kFlowRange)));
+  FUZZ_CHECK(temperature == ((*v >= 0 && *v <= 100) ? std::nullopt : std::optional(kTemperatureRange)));
+  if (!(*v > 0)) {
+    FUZZ_CHECK(length == kLengthNotPositive);
+  } else {
+    FUZZ_CHECK(length == (f ? std::nullopt : std::optional(kLengthTooLarge)));
+  }
+  // A refused field is never set back to a text its rule refuses, but for
+  // the start-up text given.
+  for (const InputField field : {InputField::Flow, InputField::Temperature, InputField::Length}) {
+    const std::string restored = RestoredText(field, std::string(text), "start-up", sep);
+    FUZZ_CHECK(restored == "start-up" || (restored == text && !RefusalOf(field, text, sep)));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (const std::string_view sep : {std::string_view(","), std::string_view(".")}) {
-    const std::optional<double> v = ReadNumber(text, sep);
-    FUZZ_CHECK(IsNumericText(text, sep) == v.has_value());
-    const std::optional<Fixed4> f = ReadFixed4(text, sep);
-    if (!v) {
-      FUZZ_CHECK(!f.has_value());
-      continue;
-    }
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const auto split = SplitInput(input);
+  if (!split) {
+    return 0;
+  }
+  const std::string& sep = split->first;
+  const std::string_view text = split->second;
+
+  const std::optional<double> v = ReadNumber(text, sep);
+  FUZZ_CHECK(IsNumericText(text, sep) == v.has_value());
+  const std::optional<Fixed4> f = ReadFixed4(text, sep);
+  CheckFieldRules(text, sep, v, f);
+  if (!v) {
+    FUZZ_CHECK(!f.has_value());
+  } else {
     FUZZ_CHECK(std::isfinite(*v));
     if (const std::optional<Oracle> oracle = ShortTextCount(text, sep)) {
       FUZZ_CHECK(f.has_value() == oracle->fits);
@@ -131,20 +193,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(ReadFixed4(FormatNumber(*f, sep), sep) == f);
     }
   }
-  if (size >= 8) {
+
+  if (text.size() >= 8) {
     std::int64_t count = 0;
-    std::memcpy(&count, data, sizeof count);
+    std::memcpy(&count, text.data(), sizeof count);
     const Fixed4 x = Fixed4::FromCount(count);
+    FUZZ_CHECK(ReadFixed4(FormatNumber(x, sep), sep) == x);
     double d = 0;
-    std::memcpy(&d, data, sizeof d);
-    for (const std::string_view sep : {std::string_view(","), std::string_view(".")}) {
-      FUZZ_CHECK(ReadFixed4(FormatNumber(x, sep), sep) == x);
-      if (std::isfinite(d) && std::abs(d) < 1e30) {
-        // 15 significant digits read back within their rounding.
-        const std::optional<double> back = ReadNumber(FormatNumber(d, sep), sep);
-        FUZZ_CHECK(back.has_value());
-        FUZZ_CHECK(std::abs(*back - d) <= std::abs(d) * 1e-14);
-      }
+    std::memcpy(&d, text.data(), sizeof d);
+    if (std::isfinite(d) && std::abs(d) < 1e30) {
+      // 15 significant digits read back within their rounding.
+      const std::optional<double> back = ReadNumber(FormatNumber(d, sep), sep);
+      FUZZ_CHECK(back.has_value());
+      FUZZ_CHECK(std::abs(*back - d) <= std::abs(d) * 1e-14);
     }
   }
   return 0;
