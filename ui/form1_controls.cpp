@@ -15,6 +15,7 @@
 #include "number_text.h"
 #include "pick_list.h"
 #include "picture_box.h"
+#include "rating_words.h"
 #include "shape.h"
 #include "value_label.h"
 
@@ -286,14 +287,15 @@ void Form1::BuildResultsPanel() {
 
   const int legendLeft[] = {120, 1320, 2520, 3720};
   const int captionLeft[] = {180, 1320, 2535, 3780};
-  const char* const legend[] = {"Alacsony", "Megfelelő", "Enyhén magas", "Magas"};
   const RatingBand bands[] = {RatingBand::Low, RatingBand::Adequate, RatingBand::SlightlyHigh,
                               RatingBand::High};
   for (int i = 0; i < 4; ++i) {
     auto* swatch = new Shape(QStringLiteral("Shape3(%1)").arg(i), BandColor(bands[i]), Picture3);
     Place(swatch, Twips(legendLeft[i], 4300, 1155, 315));
-    QLabel* caption = AddLabel(QStringLiteral("Label28(%1)").arg(i), QString::fromUtf8(legend[i]), Picture3,
-                               captionLeft[i], 4350);
+    const std::string_view words = RatingWords(bands[i]);
+    QLabel* caption = AddLabel(QStringLiteral("Label28(%1)").arg(i),
+                               QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())),
+                               Picture3, captionLeft[i], 4350);
     caption->setAlignment(Qt::AlignCenter);
     MakeTransparent(caption);
     Place(caption, Twips(captionLeft[i], 4350, 1095, 255));
