@@ -34,9 +34,11 @@ QString ToQString(std::string_view text) {
 }
 
 // Focus changes that only follow the window's activation or a popup are not
-// the user leaving or entering a field.
+// the user leaving or entering a field; nor is what Qt sends while a list's
+// popup takes the keyboard.
 bool IsUserFocusChange(const QFocusEvent* event) {
-  return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+  return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
+         QApplication::activePopupWidget() == nullptr;
 }
 
 }  // namespace
