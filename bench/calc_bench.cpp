@@ -5,6 +5,7 @@
 #include "catalogue_inputs.h"
 #include "colebrook.h"
 #include "pressure_loss.h"
+#include "size_preview.h"
 
 namespace {
 
@@ -49,9 +50,22 @@ void BM_Floor(benchmark::State& state) {
   state.counters["passes"] = static_cast<double>(passes);
 }
 
+// The opened size list's preview for the pipe type with the most sizes
+// (copper, 12) at the start-up fluid, flow and temperature: one Calculate a
+// size, to be read against BM_Calculate_StartUp.
+void BM_PreviewSizes_Copper(benchmark::State& state) {
+  const PipeType& copper = PipeTypes()[0];
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    benchmark::DoNotOptimize(
+        PreviewSizes(kStartUp.fluid, copper, kStartUp.Temperature, kStartUp.FlowRate, ","));
+  }
+  state.counters["sizes"] = static_cast<double>(copper.sizes.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_Calculate_StartUp);
+BENCHMARK(BM_PreviewSizes_Copper);
 BENCHMARK(BM_Floor)->Arg(317);
 BENCHMARK(BM_Calculate_Worst);
 BENCHMARK(BM_Floor)->Arg(437);

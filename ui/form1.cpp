@@ -6,12 +6,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 
 #include "artwork.h"
@@ -22,6 +25,8 @@
 #include "picture_box.h"
 #include "pressure_loss.h"
 #include "shape.h"
+#include "size_list_delegate.h"
+#include "size_preview.h"
 #include "value_label.h"
 
 namespace {
@@ -58,6 +63,7 @@ Form1::Form1(QWidget* parent)
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   DescribeTypedFields();
+  Combo1->SetBeforeOpening([this] { ShowSizePreview(); });
   for (QPushButton* button : {Command1, Command2}) {
     button->installEventFilter(this);
   }
@@ -152,6 +158,47 @@ void Form1::Combo3_Click() {
     Combo1->addItem(ToQString(size.text));
   }
   Combo1->setCurrentIndex(pipe->defaultSize);
+}
+
+void Form1::ShowSizePreview() {
+  const PipeType* type = SelectedPipeType();
+  const int fluid = Combo2->currentIndex();
+  if (type == nullptr || fluid < 0 || fluid >= static_cast<int>(Fluids().size())) {
+    return;
+  }
+  // Each field's text where the field would accept it, else the value it
+  // last accepted; no check runs and no message opens.
+  const std::string flowText = FieldText(Field(InputField::Flow)).toStdString();
+  const std::string temperatureText = FieldText(Field(InputField::Temperature)).toStdString();
+  const double flow =
+      RefusalOf(InputField::Flow, flowText, separator_) ? FlowRate : *ReadNumber(flowText, separator_);
+  const Fixed4 temperature = RefusalOf(InputField::Temperature, temperatureText, separator_)
+                                 ? Temperature
+                                 : *ReadFixed4(temperatureText, separator_);
+  const std::vector<SizePreview> rows =
+      PreviewSizes(Fluids()[static_cast<std::size_t>(fluid)], *type, temperature, flow, separator_);
+
+  auto* model = static_cast<QStandardItemModel*>(Combo1->model());
+  for (int row = 0; row < model->rowCount() && row < static_cast<int>(rows.size()); ++row) {
+    const SizePreview& preview = rows[static_cast<std::size_t>(row)];
+    const QBrush background(BandColor(preview.band));
+    QStandardItem* size = model->item(row, 0);
+    size->setBackground(background);
+    size->setData(ToQString(preview.description), Qt::AccessibleDescriptionRole);
+    int column = 1;
+    for (const std::string* figure : {&preview.velocity, &preview.gradient}) {
+      auto* item = new QStandardItem(ToQString(*figure));
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      item->setBackground(background);
+      item->setFlags(size->flags());
+      model->setItem(row, column++, item);
+    }
+  }
+  auto* view = static_cast<QTreeView*>(Combo1->view());
+  // Rows as tall as those of the other lists.
+  static_cast<SizeListDelegate*>(view->itemDelegate())->SetRowHeight(Combo2->view()->sizeHintForRow(0));
+  view->header()->resizeSections(QHeaderView::ResizeToContents);
+  view->setMinimumWidth(view->header()->length() + 2 * view->frameWidth());
 }
 
 void Form1::Command1_Click() {

@@ -58,6 +58,10 @@ class Form1 : public QWidget {
   void BuildResultsPanel();
   void SetTabOrder();
   void FitListPopups();
+  void BuildSizeListColumns();
+  // Fills the opened size list's figures and colours for the inputs on the
+  // window; changes nothing else.
+  void ShowSizePreview();
   QLabel* AddLabel(const QString& name, const QString& text, QWidget* parent, int left, int top);
   ValueLabel* AddValueLabel(const QString& name, const QString& caption, const QLabel* captionLabel,
                             const QRect& twipsRect);

@@ -3,10 +3,13 @@
 // area of their container.
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTextEdit>
+#include <QTreeView>
 #include <limits>
 
 #include "artwork.h"
@@ -17,6 +20,7 @@
 #include "picture_box.h"
 #include "rating_words.h"
 #include "shape.h"
+#include "size_list_delegate.h"
 #include "value_label.h"
 
 namespace {
@@ -192,6 +196,7 @@ void Form1::BuildInputPanel() {
   const QString sizeCaption = QStringLiteral("Csővezeték mérete:");
   Combo1 = addList(QStringLiteral("Combo1"), QStringLiteral("Label1(1)"), sizeCaption, 1440,
                    Twips(2200, 1440, 1635, 315));
+  BuildSizeListColumns();
 
   const QString lengthCaption = QStringLiteral("Csővezeték hossza [m]:");
   QLabel* label5 = AddLabel(QStringLiteral("Label5"), lengthCaption, Picture2, 240, 1980);
@@ -329,6 +334,28 @@ void Form1::FitListPopups() {
   for (PickList* combo : {Combo2, Combo3}) {
     combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth() + 4);
   }
+}
+
+// The opened size list has three columns: the size, and the velocity and
+// gradient it would give; the closed list shows the size alone.
+void Form1::BuildSizeListColumns() {
+  auto* view = new QTreeView(Combo1);
+  view->setObjectName(QStringLiteral("Combo1 list"));
+  view->setRootIsDecorated(false);
+  view->setItemsExpandable(false);
+  view->setUniformRowHeights(true);
+  view->setAllColumnsShowFocus(false);  // the delegate frames the current row itself
+  view->setIndentation(0);
+  view->header()->setSectionsClickable(false);
+  view->header()->setSectionsMovable(false);
+  view->header()->setStretchLastSection(false);
+  view->header()->setDefaultAlignment(Qt::AlignCenter);
+  view->setItemDelegate(new SizeListDelegate(view));
+  Combo1->setView(view);
+  auto* model = static_cast<QStandardItemModel*>(Combo1->model());
+  model->setColumnCount(3);
+  model->setHorizontalHeaderLabels(
+      {QStringLiteral("Méret"), QStringLiteral("v [m/s]"), QStringLiteral("R [Pa/m]")});
 }
 
 void Form1::SetTabOrder() {

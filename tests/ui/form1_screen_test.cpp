@@ -1,5 +1,6 @@
 // What a person sees: the window on a real X server, read back from the
 // screen pixel by pixel. The screenshots are kept for a look by eye.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -160,6 +161,38 @@ class Form1ScreenTest : public QObject {
       }
     }
     QVERIFY(dark > 20);
+  }
+
+  // The opened size list paints each row in its band's colour: read back from
+  // the screen beside each row's velocity, against the band its gradient
+  // text falls in.
+  void openedSizeListRowsCarryTheirBandColours() {
+    form_.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(4);
+    form_.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(1);
+    form_.findChild<QTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("0,6"));
+    form_.findChild<QTextEdit*>(QStringLiteral("Text6"))->setPlainText(QStringLiteral("40"));
+    auto* sizes = form_.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    boxes_.Reset();
+    QTest::mouseClick(sizes, Qt::LeftButton);
+    QTRY_VERIFY(sizes->view()->isVisible());
+    QTest::qWait(150);  // let the X server draw the popup
+    QWidget* popup = sizes->view()->window();
+    const QImage shot = form_.screen()->grabWindow(popup->winId()).toImage();
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    shot.save(dir + QStringLiteral("/size-list-%1x.png").arg(form_.devicePixelRatio()));
+    const QAbstractItemModel* model = sizes->model();
+    QCOMPARE(model->rowCount(), 5);
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const QString gradient = model->index(row, 2).data().toString();
+      const double r = gradient == QStringLiteral("-") ? 1e9 : QLocale::system().toDouble(gradient);
+      const int band = r < 100 ? 0 : r < 400 ? 1 : r < 750 ? 2 : 3;
+      const QRect cell = sizes->view()->visualRect(model->index(row, 1));
+      const QPoint at = sizes->view()->viewport()->mapTo(popup, QPoint(cell.left() + 4, cell.center().y()));
+      QCOMPARE(shot.pixelColor((QPointF(at) * form_.devicePixelRatio()).toPoint()), kLegend[band]);
+    }
+    QTest::keyClick(sizes->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!sizes->view()->isVisible());
+    QCOMPARE(boxes_.Count(), 0);
   }
 };
 

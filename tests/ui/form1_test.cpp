@@ -1,5 +1,7 @@
 // Behaviour of the main window under the offscreen platform: start-up, the
 // pipe-type switch, Calculate, Exit, the field checks and the access keys.
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -436,6 +438,169 @@ class Form1Test : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(Find<QLabel>("Label23")->text(), QStringLiteral("4117"));
+  }
+
+  // The opened size list: for the inputs on the window, each size's velocity
+  // and gradient as Calculate writes them, on its band's colour. Figures
+  // from the worked cases.
+  void openedSizeListShowsEachSizesFigures_data() {
+    QTest::addColumn<int>("fluid");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("velocity");
+    QTest::addColumn<QString>("gradient");
+    QTest::addColumn<QString>("band");
+    QTest::newRow("start-up") << 4 << 1 << "0,6"
+                              << "40" << 2 << "DN25"
+                              << "0,3315"
+                              << "192"
+                              << "Megfelelő";
+    QTest::newRow("water at 60 degrees") << 0 << 0 << "1,5"
+                                         << "60" << 3 << "22 x 1 mm"
+                                         << "1,3263"
+                                         << "898"
+                                         << "Magas";
+    QTest::newRow("laminar") << 6 << 0 << "0,05"
+                             << "0" << 0 << "12 x 1 mm"
+                             << "0,1768"
+                             << "1503"
+                             << "Magas";
+    QTest::newRow("too high") << 0 << 0 << "1"
+                              << "20" << 0 << "12 x 1 mm"
+                              << "3,5368"
+                              << "-"
+                              << "Magas";
+    QTest::newRow("laminar limit") << 0 << 0 << "0,065597"
+                                   << "20,302" << 0 << "12 x 1 mm"
+                                   << "0,232"
+                                   << "74"
+                                   << "Alacsony";
+  }
+
+  void openedSizeListShowsEachSizesFigures() {
+    QFETCH(int, fluid);
+    QFETCH(int, type);
+    QFETCH(QString, flow);
+    QFETCH(QString, temperature);
+    QFETCH(int, row);
+    QFETCH(QString, size);
+    QFETCH(QString, velocity);
+    QFETCH(QString, gradient);
+    QFETCH(QString, band);
+    Select("Combo2", fluid);
+    Select("Combo3", type);
+    TypeInto("Text1", Local(flow));
+    TypeInto("Text6", Local(temperature));  // still in the field, not yet checked
+    auto* sizes = Find<PickList>("Combo1");
+    const QString closed = sizes->currentText();
+    boxes.Reset();
+    sizes->showPopup();
+    QTRY_VERIFY(sizes->view()->isVisible());
+    const QAbstractItemModel* model = sizes->model();
+    QCOMPARE(model->index(row, 0).data().toString(), size);
+    QCOMPARE(model->index(row, 1).data().toString(), Local(velocity));
+    QCOMPARE(model->index(row, 2).data().toString(), gradient);
+    const QMap<QString, QColor> colours = {{"Alacsony", {192, 192, 255}},
+                                           {"Megfelelő", {128, 255, 128}},
+                                           {"Enyhén magas", {255, 128, 0}},
+                                           {"Magas", {255, 0, 0}}};
+    for (int column = 0; column < 3; ++column) {
+      QCOMPARE(model->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color(), colours[band]);
+    }
+    QCOMPARE(model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString(),
+             Local(velocity) + " m/s, " + gradient + " Pa/m, " + band);
+    // Every row: figures, and the colour of the band its gradient falls in.
+    for (int r = 0; r < model->rowCount(); ++r) {
+      const QString g = model->index(r, 2).data().toString();
+      QVERIFY(!model->index(r, 1).data().toString().isEmpty());
+      const double value = g == "-" ? 1e9 : g.toDouble();
+      const QString expected = value < 100   ? "Alacsony"
+                               : value < 400 ? "Megfelelő"
+                               : value < 750 ? "Enyhén magas"
+                                             : "Magas";
+      QCOMPARE(model->index(r, 0).data(Qt::BackgroundRole).value<QBrush>().color(), colours[expected]);
+    }
+    sizes->hidePopup();
+    QCOMPARE(sizes->currentText(), closed);
+    Settle();
+    QCOMPARE(boxes.Count(), 0);
+  }
+
+  // A field holding a text its check would refuse leaves the value it last
+  // accepted in use, and opening the list opens no message.
+  void openedSizeListUsesTheRememberedValueForABadText() {
+    TypeInto("Text1", "abc");
+    auto* sizes = Find<PickList>("Combo1");
+    boxes.Reset();
+    sizes->showPopup();
+    QTRY_VERIFY(sizes->view()->isVisible());
+    QCOMPARE(sizes->model()->index(2, 1).data().toString(), Local("0,3315"));
+    QCOMPARE(sizes->model()->index(2, 2).data().toString(), QStringLiteral("192"));
+    sizes->hidePopup();
+    Settle();
+    QCOMPARE(boxes.Count(), 0);
+    QCOMPARE(Text("Text1"), QStringLiteral("abc"));
+    QCOMPARE(form_->FlowRateValue(), 0.6);
+  }
+
+  // Opening and closing the list from the keyboard changes nothing else;
+  // choosing a row selects that size and calculates nothing.
+  void openingTheSizeListChangesNothingElse() {
+    TypeInto("Text3", "10");
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    auto* sizes = Find<PickList>("Combo1");
+    sizes->setFocus(Qt::TabFocusReason);
+    const auto state = [this, sizes] {
+      return QStringList{Results(),
+                         Bar().name(),
+                         Text("Text1"),
+                         Text("Text6"),
+                         Text("Text3"),
+                         QString::number(form_->FlowRateValue()),
+                         QString::number(form_->TemperatureValue().Count()),
+                         QString::number(form_->PipeLengthValue().Count()),
+                         sizes->currentText(),
+                         QApplication::focusWidget()->objectName()};
+    };
+    const QStringList before = state();
+    boxes.Reset();
+    QTest::keyClick(sizes, Qt::Key_F4);
+    QTRY_VERIFY(sizes->view()->isVisible());
+    QTest::keyClick(sizes->view(), Qt::Key_Down);
+    QTest::keyClick(sizes->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!sizes->view()->isVisible());
+    QCOMPARE(state(), before);
+
+    QTest::keyClick(sizes, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(sizes->view()->isVisible());
+    QTest::keyClick(sizes->view(), Qt::Key_End);
+    QTest::keyClick(sizes->view(), Qt::Key_Return);
+    QTRY_VERIFY(!sizes->view()->isVisible());
+    QCOMPARE(sizes->currentText(), QStringLiteral("DN40"));
+    QCOMPARE(Results(), before[0]);  // nothing calculated
+    Settle();
+    QCOMPARE(boxes.Count(), 0);
+  }
+
+  // A row is named by its size for screen readers, and describes its figures
+  // and band in words.
+  void sizeListRowsAreNamedAndDescribed() {
+    auto* sizes = Find<PickList>("Combo1");
+    sizes->showPopup();
+    QTRY_VERIFY(sizes->view()->isVisible());
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(sizes->view());
+    QVERIFY(list != nullptr);
+    QString description;
+    for (int i = 0; i < list->childCount(); ++i) {
+      if (list->child(i)->text(QAccessible::Name) == QStringLiteral("DN25")) {
+        description = list->child(i)->text(QAccessible::Description);
+      }
+    }
+    QCOMPARE(description, Local("0,3315") + QStringLiteral(" m/s, 192 Pa/m, Megfelelő"));
+    sizes->hidePopup();
   }
 
   // A loss too long for its label at its own font is drawn smaller, never
