@@ -1,0 +1,77 @@
+#include "calculation_record.h"
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == ':')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+std::string HtmlEscaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+template <typename Write>
+void ForEachLine(const CalculationRecord& record, Write write) {
+  for (const std::vector<RecordLine>* part : {&record.inputs, &record.results}) {
+    for (const RecordLine& line : *part) {
+      write(line);
+    }
+  }
+}
+
+}  // namespace
+
+RecordLine SplitCaption(std::string_view windowCaption) {
+  const std::string_view caption = Trimmed(windowCaption);
+  const std::size_t open = caption.rfind('[');
+  if (open == std::string_view::npos || caption.back() != ']') {
+    return {std::string(caption), {}, {}};
+  }
+  return {std::string(Trimmed(caption.substr(0, open))),
+          {},
+          std::string(caption.substr(open + 1, caption.size() - open - 2))};
+}
+
+std::string RecordText(const CalculationRecord& record) {
+  std::string text;
+  ForEachLine(record, [&text](const RecordLine& line) {
+    text += line.caption + '\t' + line.value + '\t' + line.unit + '\n';
+  });
+  return text;
+}
+
+std::string RecordHtml(const CalculationRecord& record) {
+  std::string html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+  ForEachLine(record, [&html](const RecordLine& line) {
+    html += "<tr><td>" + HtmlEscaped(line.caption) + "</td><td>" + HtmlEscaped(line.value) + "</td><td>" +
+            HtmlEscaped(line.unit) + "</td></tr>\n";
+  });
+  html += "</table></body></html>\n";
+  return html;
+}
