@@ -21,6 +21,8 @@ if [ "${1:-}" = test ]; then
   packages+=(dbus at-spi2-core python3 python3-pyatspi)
   # checks of the desktop entry and the metainfo
   packages+=(desktop-file-utils appstream)
+  # reading the calculation sheet back from its PDF
+  packages+=(poppler-utils)
 fi
 
 as_root() {

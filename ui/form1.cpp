@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -64,6 +65,7 @@ Form1::Form1(QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   DescribeTypedFields();
   Combo1->SetBeforeOpening([this] { ShowSizePreview(); });
+  BuildRecordActions();
   for (QPushButton* button : {Command1, Command2}) {
     button->installEventFilter(this);
   }
@@ -259,6 +261,7 @@ void Form1::Command1_Click() {
   Shape1->SetFillColor(BandColor(r.band));
   ShowResult(Label26, r.texts.PressureLoss);
   ShowResult(Label27, r.texts.Head);
+  RecordCalculation(r.band);
   if (r.LossOverflow) {
     ShowMessage(QMessageBox::Information, kInputErrorTitle,
                 QStringLiteral("Túl nagy a csővezeték nyomásvesztesége! Adjon meg rövidebb csőhosszt!"));
@@ -394,6 +397,12 @@ bool Form1::event(QEvent* event) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Shortcut && (watched == Command1 || watched == Command2)) {
     PressByAccessKey(static_cast<QPushButton*>(watched));
+    return true;
+  }
+  if (event->type() == QEvent::ShortcutOverride && record_ && FieldOf(watched) != nullptr &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+      !FieldCopiesItself(static_cast<QWidget*>(watched))) {
+    event->ignore();  // a field without a selection leaves Ctrl+C to the window's copy
     return true;
   }
   if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) {

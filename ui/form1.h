@@ -8,12 +8,16 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "calculation_record.h"
 #include "fixed4.h"
 #include "input_checks.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
@@ -44,9 +48,17 @@ class Form1 : public QWidget {
   void Text6_LostFocus();
   void Text3_LostFocus();
 
+  // The last calculation's record, once there is one.
+  [[nodiscard]] const std::optional<CalculationRecord>& LastCalculation() const { return record_; }
+  // Copies the last calculation to the clipboard, as text and as an HTML table.
+  void CopyCalculation();
+  // Opens the print preview of the last calculation's sheet.
+  void PrintCalculation();
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // The start-up values of the flow [m3/h] and the temperature [degrees C].
@@ -59,6 +71,9 @@ class Form1 : public QWidget {
   void SetTabOrder();
   void FitListPopups();
   void BuildSizeListColumns();
+  void BuildRecordActions();
+  void RecordCalculation(RatingBand band);
+  [[nodiscard]] static bool FieldCopiesItself(const QWidget* field);
   // Fills the opened size list's figures and colours for the inputs on the
   // window; changes nothing else.
   void ShowSizePreview();
@@ -116,6 +131,10 @@ class Form1 : public QWidget {
   // In the order Calculate reads them: temperature, flow, length.
   std::array<TypedField, 3> fields_;
   bool restoring_ = false;
+  std::optional<CalculationRecord> record_;
+  QAction* copyAction_ = nullptr;
+  QAction* printAction_ = nullptr;
+  QMenu* contextMenu_ = nullptr;
   bool messageOpen_ = false;
   bool iconQueued_ = false;
 

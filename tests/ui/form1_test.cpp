@@ -2,16 +2,25 @@
 // pipe-type switch, Calculate, Exit, the field checks and the access keys.
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
+#include "calculation_sheet.h"
 #include "catalogue.h"
 #include "form1.h"
 #include "message_box_catcher.h"
@@ -94,6 +103,16 @@ class Form1Test : public QObject {
   static void Settle() { QTest::qWait(60); }
 
   void Select(const char* combo, int index) { Find<QComboBox>(combo)->setCurrentIndex(index); }
+
+  // Opens the context menu of a control as a right click does; returns the
+  // menu's items. The menu stays open.
+  static QList<QAction*> OpenContextMenu(QWidget* widget) {
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr ? menu->actions() : QList<QAction*>{};
+  }
 
  private slots:
   void init() {
@@ -601,6 +620,188 @@ class Form1Test : public QObject {
     }
     QCOMPARE(description, Local("0,3315") + QStringLiteral(" m/s, 192 Pa/m, Megfelelő"));
     sizes->hidePopup();
+  }
+
+  // Before the first calculation there is nothing to copy or print: Ctrl+C
+  // leaves the clipboard alone and the context menu's items are disabled.
+  void nothingToCopyBeforeTheFirstCalculation() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(Find<QPushButton>("Command1"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    const QList<QAction*> items = OpenContextMenu(Find<QWidget>("Picture3"));
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), QStringLiteral("Eredmények másolása"));
+    QCOMPARE(items[1]->text(), QStringLiteral("Nyomtatás…"));
+    QVERIFY(!items[0]->isEnabled());
+    QVERIFY(!items[1]->isEnabled());
+    QApplication::activePopupWidget()->close();
+  }
+
+  // Ctrl+C after a calculation puts its record on the clipboard: one
+  // quantity a line as text, and as an HTML table; the values as shown.
+  void copyPutsTheRecordOnTheClipboard_data() {
+    QTest::addColumn<int>("fluid");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("start-up over 10 m") << 4 << 1 << 2 << "0,6"
+                                        << "40"
+                                        << "10"
+                                        << "Az áramló közeg\t40%-os propylénglikol-víz keverék\t\n"
+                                           "Csővezeték típusa\tSorvane rozsdamentes acél hullámcső\t\n"
+                                           "Csővezeték mérete\tDN25\t\n"
+                                           "Csővezeték hossza\t10\tm\n"
+                                           "Térfogatáram\t0,6\tm3/óra\n"
+                                           "Áramló közeg hőmérséklete\t40\t°C\n"
+                                           "Tömegáram\t0,1703\tkg/s\n"
+                                           "Áramlási sebesség\t0,3315\tm/s\n"
+                                           "Sűrűség\t1021,92\tkg/m3\n"
+                                           "Dinamikai viszkozitás\t2,0817\tmPa.s\n"
+                                           "Kinematikai viszkozitás\t2,037\tmm2/s\n"
+                                           "Reynolds szám\t4117\t\n"
+                                           "Csősurlódási tényező\t0,0865\t\n"
+                                           "Surlódási nyomásveszteség\t192\tPa/m\n"
+                                           "Minősítés\tMegfelelő\t\n"
+                                           "Csővezeték nyomásvesztesége\t1921\tPa\n"
+                                           "Csővezeték nyomásvesztesége\t0,19\tvo.m\n";
+    QTest::newRow("too high") << 0 << 0 << 0 << "1"
+                              << "20"
+                              << "10"
+                              << "Az áramló közeg\tVíz\t\n"
+                                 "Csővezeték típusa\tVörösrézcső\t\n"
+                                 "Csővezeték mérete\t12 x 1 mm\t\n"
+                                 "Csővezeték hossza\t10\tm\n"
+                                 "Térfogatáram\t1\tm3/óra\n"
+                                 "Áramló közeg hőmérséklete\t20\t°C\n"
+                                 "Tömegáram\t0,2779\tkg/s\n"
+                                 "Áramlási sebesség\t3,5368\tm/s\n"
+                                 "Sűrűség\t1000,57\tkg/m3\n"
+                                 "Dinamikai viszkozitás\t1,0082\tmPa.s\n"
+                                 "Kinematikai viszkozitás\t1,0076\tmm2/s\n"
+                                 "Reynolds szám\t35101\t\n"
+                                 "Csősurlódási tényező\t0,023\t\n"
+                                 "Surlódási nyomásveszteség\t-\tPa/m\n"
+                                 "Minősítés\tMagas\t\n"
+                                 "Csővezeték nyomásvesztesége\t144424\tPa\n"
+                                 "Csővezeték nyomásvesztesége\t14,71\tvo.m\n";
+  }
+
+  void copyPutsTheRecordOnTheClipboard() {
+    QFETCH(int, fluid);
+    QFETCH(int, type);
+    QFETCH(int, size);
+    QFETCH(QString, flow);
+    QFETCH(QString, temperature);
+    QFETCH(QString, length);
+    QFETCH(QString, expected);
+    Select("Combo2", fluid);
+    Select("Combo3", type);
+    Select("Combo1", size);
+    TypeInto("Text1", Local(flow));
+    TypeInto("Text6", temperature);
+    TypeInto("Text3", length);
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QTRY_COMPARE(Find<QLabel>("Label27")->text(), Local(expected.section('\t', -2, -2)));
+    form_->activateWindow();  // after a too-high message the offscreen platform leaves it inactive
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Select("Combo3", 2);  // the record keeps the inputs Calculate used
+    QTest::keyClick(Find<QPushButton>("Command1"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Local(expected));
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    QCOMPARE(html.count(QStringLiteral("<tr>")), 17);
+    // The value of a caption's line in the expected text.
+    const auto valueOf = [&expected](const QString& caption) {
+      const int at = expected.indexOf(caption + QLatin1Char('\t'));
+      return expected.mid(at).section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\t'), 1, 1);
+    };
+    for (const QString& caption : {QStringLiteral("Csővezeték mérete"), QStringLiteral("Reynolds szám"),
+                                   QStringLiteral("Surlódási nyomásveszteség")}) {
+      QVERIFY(html.contains(QStringLiteral("<tr><td>") + caption + QStringLiteral("</td><td>") +
+                            Local(valueOf(caption)) + QStringLiteral("</td>")));
+    }
+  }
+
+  // The fields keep their own clipboard: Ctrl+C with a selection copies the
+  // selection, without one the calculation; their context menu is their own.
+  void fieldsKeepTheirOwnClipboard() {
+    TypeInto("Text3", "25");
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    TypeInto("Text3", "25");  // selects all, then types: no selection left
+    QTest::keyClick(Find<QWidget>("Text3"), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Az áramló közeg\t")));
+    QTest::keyClick(Find<QWidget>("Text3"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Find<QWidget>("Text3"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("25"));
+    TypeInto("Text1", Local("0,6"));
+    QTest::keyClick(Find<QWidget>("Text1"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Find<QWidget>("Text1"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Local("0,6"));
+
+    const QList<QAction*> fieldMenu = OpenContextMenu(Find<QWidget>("Text3"));
+    QVERIFY(fieldMenu.size() > 2);  // the field's own: undo, cut, copy, paste...
+    QApplication::activePopupWidget()->close();
+    const QList<QAction*> windowMenu = OpenContextMenu(Find<QWidget>("Picture3"));
+    QVERIFY(windowMenu[0]->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    windowMenu[0]->trigger();
+    QApplication::activePopupWidget()->close();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Csővezeték hossza\t25\tm\n")));
+  }
+
+  // Ctrl+P opens the print preview of the calculation sheet.
+  void printOpensThePreview() {
+    QTest::keyClick(Find<QPushButton>("Command1"), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);  // nothing to print yet
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+      QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      seen = preview != nullptr ? preview->windowTitle() : QStringLiteral("not a preview");
+      QApplication::activeModalWidget()->close();
+    });
+    QTest::keyClick(Find<QPushButton>("Command1"), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(seen.endsWith(QStringLiteral("Sorvane - Flow")));
+  }
+
+  // The calculation sheet, printed to a PDF, holds the inputs and results
+  // (read back with pdftotext).
+  void calculationSheetHoldsTheRecord() {
+    TypeInto("Text3", "10");
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QVERIFY(form_->LastCalculation().has_value());
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    const QString pdf =
+        dir +
+        QStringLiteral("/calculation-sheet-%1.pdf").arg(sep_ == QStringLiteral(",") ? "comma" : "point");
+    {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      printer.setOutputFileName(pdf);
+      PaintCalculationSheet(printer, *form_->LastCalculation());
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(20000), "pdftotext did not run");
+    const QString sheet = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    for (const QString& expected :
+         {QStringLiteral("Sorvane - Flow 1.0.0"), QStringLiteral("Bemenő adatok"),
+          QStringLiteral("Az áramló közeg 40%-os propylénglikol-víz keverék"),
+          QStringLiteral("Csővezeték mérete DN25"), QStringLiteral("Csővezeték hossza 10 m"),
+          QStringLiteral("Térfogatáram ") + Local("0,6") + " m3/óra", QStringLiteral("Számított adatok"),
+          QStringLiteral("Sűrűség ") + Local("1021,92") + " kg/m3", QStringLiteral("Reynolds szám 4117"),
+          QStringLiteral("Surlódási nyomásveszteség 192 Pa/m"),
+          QStringLiteral("Csővezeték nyomásvesztesége 1921 Pa"), QStringLiteral("Minősítés Megfelelő"),
+          QStringLiteral(
+              "Figyelem! A program csak az egyenes csővezeték szakaszok nyomásveszteségét számolja.")}) {
+      QVERIFY2(sheet.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + sheet));
+    }
+    QCOMPARE(text.exitCode(), 0);
   }
 
   // A loss too long for its label at its own font is drawn smaller, never

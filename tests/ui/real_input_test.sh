@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real program with real X keyboard and mouse events (xdotool):
-# a click on Calculate, and on Exit, while the focused field holds a bad text.
+# a click on Calculate, and on Exit, while the focused field holds a bad text;
+# a wheel turn over a list; Ctrl+C of the calculation's record.
 # Each must show the message (titled "Hibás bemenő adat") once; after OK the field shows the value put
 # back, Calculate runs on it without a second click and is not left pressed,
 # and Exit ends the program. Run under with_x_display.sh.
@@ -101,6 +102,17 @@ import -window "$wid" "$shots/real-input-after-calculate.png"
 calculate_button "$shots/calculate-after.png"
 difference=$(compare -metric AE "$shots/calculate-before.png" "$shots/calculate-after.png" null: 2>&1 || true)
 [ "$difference" = "0" ] || fail "Calculate looks pressed after the message ($difference pixels differ)"
+
+# Ctrl+C with the focus on Calculate copies the calculation's record: one
+# quantity a line, and an HTML table beside it.
+xdotool key --clearmodifiers ctrl+c
+sleep 0.3
+record=$(clipboard)
+grep -q "^Térfogatáram	2	m3/óra$" <<<"$record" || fail "the copied record lacks the flow of 2: '$record'"
+grep -q "^Csővezeték mérete	DN25	$" <<<"$record" || fail "the copied record lacks the size"
+[ "$(wc -l <<<"$record")" -eq 17 ] || fail "the copied record has $(wc -l <<<"$record") lines, not 17"
+xclip -o -selection clipboard -t text/html 2>/dev/null | grep -q "<tr><td>Térfogatáram</td><td>2</td><td>m3/óra</td></tr>" ||
+  fail "the copied record has no HTML table"
 
 # The field shows the value put back.
 click "$TEXT1"

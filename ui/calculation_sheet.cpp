@@ -1,0 +1,136 @@
+#include "calculation_sheet.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <string>
+
+#include "calculation_record.h"
+#include "form1_style.h"
+#include "program_version.h"
+#include "rating_words.h"
+
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+QFont SheetFont(qreal points, bool bold = false) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// Lays the sheet out from top to bottom in millimetres of the printable area.
+class SheetPainter {
+ public:
+  SheetPainter(QPrinter& printer, QPainter& painter)
+      : painter_(painter),
+        dotsPerMm_(printer.resolution() / 25.4),
+        widthMm_(printer.pageLayout().paintRect(QPageLayout::Millimeter).width()) {}
+
+  [[nodiscard]] qreal Width() const { return widthMm_; }
+  [[nodiscard]] qreal Top() const { return top_; }
+  void Skip(qreal mm) { top_ += mm; }
+
+  [[nodiscard]] QRectF Mm(qreal left, qreal top, qreal width, qreal height) const {
+    return {left * dotsPerMm_, top * dotsPerMm_, width * dotsPerMm_, height * dotsPerMm_};
+  }
+
+  // A line of text of the given height at the current top, between left and
+  // left + width; returns nothing, moves down unless told to stay.
+  void Text(const QString& text, const QFont& font, qreal left, qreal width, qreal height,
+            Qt::Alignment align = Qt::AlignLeft, bool stay = false) {
+    painter_.setFont(font);
+    painter_.setPen(Qt::black);
+    painter_.drawText(Mm(left, top_, width, height), static_cast<int>(align | Qt::AlignVCenter), text);
+    if (!stay) {
+      top_ += height;
+    }
+  }
+
+  void Rule(qreal thickness = 0.3) {
+    painter_.fillRect(Mm(0, top_, widthMm_, thickness), Qt::black);
+    top_ += thickness;
+  }
+
+  void Box(const QRectF& mm, const QColor& fill, qreal border = 0.3) {
+    const QRectF r = Mm(mm.left(), mm.top(), mm.width(), mm.height());
+    painter_.fillRect(r, fill);
+    painter_.setPen(QPen(Qt::black, border * dotsPerMm_));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(r);
+  }
+
+ private:
+  QPainter& painter_;
+  qreal dotsPerMm_;
+  qreal widthMm_;
+  qreal top_ = 0;
+};
+
+// A titled table of caption, value and unit. Names stand left in the value
+// column; numbers are right-aligned in it, so that their digits line up.
+void Table(SheetPainter& sheet, const QString& title, const std::vector<RecordLine>& lines, bool numbers) {
+  sheet.Text(title, SheetFont(12, true), 0, sheet.Width(), 8);
+  const qreal row = 6.5;
+  for (const RecordLine& line : lines) {
+    sheet.Text(ToQString(line.caption), SheetFont(10), 4, 66, row, Qt::AlignLeft, true);
+    if (numbers) {
+      sheet.Text(ToQString(line.value), SheetFont(10, true), 70, 40, row, Qt::AlignRight, true);
+      sheet.Text(ToQString(line.unit), SheetFont(10), 113, 40, row);
+    } else {
+      const QString value =
+          ToQString(line.value) + (line.unit.empty() ? QString() : " " + ToQString(line.unit));
+      sheet.Text(value, SheetFont(10, true), 74, sheet.Width() - 74, row);
+    }
+  }
+}
+
+}  // namespace
+
+void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
+  QPainter painter(&printer);
+  SheetPainter sheet(printer, painter);
+
+  sheet.Text(QString::fromUtf8(kProgramName) + QStringLiteral("  ") + QString::fromUtf8(kProgramVersion),
+             SheetFont(18, true), 0, sheet.Width(), 10, Qt::AlignLeft, true);
+  sheet.Text(QStringLiteral("Számítás ideje: ") + ToQString(record.calculatedAt), SheetFont(10), 0,
+             sheet.Width(), 10, Qt::AlignRight);
+  sheet.Text(QStringLiteral("Egyenes csővezeték súrlódási nyomásvesztesége"), SheetFont(11), 0, sheet.Width(),
+             7);
+  sheet.Skip(1);
+  sheet.Rule(0.5);
+  sheet.Skip(5);
+
+  Table(sheet, QStringLiteral("Bemenő adatok"), record.inputs, false);
+  sheet.Skip(6);
+  Table(sheet, QStringLiteral("Számított adatok"), record.results, true);
+  sheet.Skip(6);
+
+  // The rating as the window shows it: a bar in the band's colour with the
+  // gradient, and under it the legend of the four bands, the band's own
+  // swatch framed heavier.
+  const qreal barTop = sheet.Top();
+  sheet.Box(QRectF(0, barTop, sheet.Width(), 10), BandColor(record.band), 0.4);
+  sheet.Text(QStringLiteral("Surlódási nyomásveszteség [Pa/m]: ") + ToQString(record.gradient),
+             SheetFont(11, true), 3, sheet.Width() - 6, 10);
+  sheet.Skip(2);
+  const RatingBand bands[] = {RatingBand::Low, RatingBand::Adequate, RatingBand::SlightlyHigh,
+                              RatingBand::High};
+  const qreal swatch = sheet.Width() / 4;
+  for (int i = 0; i < 4; ++i) {
+    const qreal left = i * swatch;
+    sheet.Box(QRectF(left, sheet.Top(), swatch - 1.5, 8), BandColor(bands[i]),
+              bands[i] == record.band ? 1.0 : 0.3);
+    const std::string_view caption = RatingWords(bands[i]);
+    sheet.Text(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+               SheetFont(10, bands[i] == record.band), left, swatch - 1.5, 8, Qt::AlignHCenter, true);
+  }
+  sheet.Skip(16);
+
+  sheet.Rule();
+  sheet.Skip(2);
+  sheet.Text(QStringLiteral(
+                 "Figyelem!   A program csak az egyenes csővezeték szakaszok nyomásveszteségét számolja."),
+             SheetFont(10), 0, sheet.Width(), 8);
+}
