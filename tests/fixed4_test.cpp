@@ -65,3 +65,34 @@ TEST(Fixed4, IntDropsTheFraction) {
   EXPECT_EQ(Int(0.4999), 0.0);
   EXPECT_EQ(Int(102192.36), 102192.0);
 }
+
+#ifdef __SIZEOF_INT128__
+__extension__ typedef __int128 Wide;  // NOLINT(modernize-use-using): __extension__ needs typedef
+
+// The checked operations against 128-bit arithmetic, over every pair of a
+// set of counts around the edges of the range.
+TEST(Fixed4, CheckedOperationsAgreeWithWideArithmetic) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  const std::int64_t counts[] = {0,          1,          -1,          2,           -2,         3,
+                                 -3,         10000,      -10000,      100,         kMax,       kMin,
+                                 kMax - 1,   kMin + 1,   kMax / 2,    kMin / 2,    kMax / 3,   kMin / 3,
+                                 3037000499, 3037000500, -3037000499, -3037000500, 4294967296, -4294967296};
+  for (const std::int64_t a : counts) {
+    for (const std::int64_t b : counts) {
+      const Wide sum = static_cast<Wide>(a) + b;
+      const auto checkedSum = Fixed4::CheckedAdd(Fixed4::FromCount(a), Fixed4::FromCount(b));
+      ASSERT_EQ(checkedSum.has_value(), sum >= kMin && sum <= kMax) << a << " + " << b;
+      if (checkedSum) {
+        EXPECT_EQ(checkedSum->Count(), static_cast<std::int64_t>(sum));
+      }
+      const Wide product = static_cast<Wide>(a) * b;
+      const auto checkedProduct = Fixed4::CheckedMul(Fixed4::FromCount(a), b);
+      ASSERT_EQ(checkedProduct.has_value(), product >= kMin && product <= kMax) << a << " * " << b;
+      if (checkedProduct) {
+        EXPECT_EQ(checkedProduct->Count(), static_cast<std::int64_t>(product));
+      }
+    }
+  }
+}
+#endif
