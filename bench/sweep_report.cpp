@@ -7,9 +7,8 @@
 #include "sweep.h"
 
 int main() {
-  const SweepGrid grid{.flowSteps = 400, .temperatureStepCount = 5000, .nearLimitSteps = 40};
   const auto start = std::chrono::steady_clock::now();
-  const SweepFigures f = Sweep(grid);
+  const SweepFigures f = Sweep(kDenseSweepGrid);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::printf("cases %llu (turbulent %llu) in %.1f s\n", static_cast<unsigned long long>(f.cases),
               static_cast<unsigned long long>(f.turbulent), took.count());

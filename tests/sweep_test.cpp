@@ -5,8 +5,7 @@
 // A coarse grid with the flows just above the laminar limit, where the
 // relaxation is slowest; bench/sweep_report runs a dense one.
 TEST(Sweep, AdmittedInputsGiveFiniteConsistentResultsWithinThePassBound) {
-  const SweepFigures f =
-      Sweep(SweepGrid{.flowSteps = 24, .temperatureStepCount = 50000, .nearLimitSteps = 6});
+  const SweepFigures f = Sweep(kTestSweepGrid);
   EXPECT_EQ(f.faults, 0U) << f.firstFault;
   EXPECT_LE(f.maxPasses, kMostPasses) << f.maxPassesCase;
   EXPECT_GT(f.maxPasses, 400) << "the slow corner near Re 2320 was not reached";

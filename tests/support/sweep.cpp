@@ -70,6 +70,14 @@ SweepFigures Sweep(const SweepGrid& grid) {
   const auto check = [&](std::size_t f, std::size_t t, std::size_t s, const CalcInputs& in) {
     const CalcResults r = Calculate(in, ",");
     ++figures.cases;
+    const ResultTexts& x = r.texts;
+    for (const std::string* text : {&x.Lambda, &x.Density, &x.MassFlow, &x.Velocity, &x.DynViscosity,
+                                    &x.KinViscosity, &x.Reynolds, &x.Gradient, &x.PressureLoss, &x.Head}) {
+      for (const char c : *text + ';') {
+        figures.textDigest = (figures.textDigest ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+      }
+    }
+    figures.textDigest = (figures.textDigest ^ static_cast<std::uint64_t>(r.Passes)) * 1099511628211ULL;
     if (r.Passes > 0) {
       ++figures.turbulent;
       ++passCounts[static_cast<std::size_t>(std::min(r.Passes, kMostPasses + 1))];

@@ -25,9 +25,21 @@ struct SweepFigures {
   int medianTurbulentPasses = 0;
   double maxGradient = 0;
   std::string maxGradientCase;
+  // FNV-1a over every case's ten texts and pass count, in order: equal on two
+  // builds exactly when they show the same digits for every case.
+  std::uint64_t textDigest = 14695981039346656037ULL;
 };
 
 inline constexpr int kMostPasses = 437;
+
+// The coarse grid the tests sweep: every fluid, size and 24 geometric flows
+// at 21 temperatures, with the flows just above the laminar limit.
+inline constexpr SweepGrid kTestSweepGrid{
+    .flowSteps = 24, .temperatureStepCount = 50000, .nearLimitSteps = 6};
+// The dense grid of bench/sweep_report: 401 flows at 201 temperatures, and
+// 40 flows stepping up from the laminar limit.
+inline constexpr SweepGrid kDenseSweepGrid{
+    .flowSteps = 400, .temperatureStepCount = 5000, .nearLimitSteps = 40};
 
 SweepFigures Sweep(const SweepGrid& grid);
 
