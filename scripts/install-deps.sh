@@ -23,6 +23,8 @@ if [ "${1:-}" = test ]; then
   packages+=(desktop-file-utils appstream)
   # reading the calculation sheet back from its PDF
   packages+=(poppler-utils)
+  # the core cross-built for Windows and run under wine
+  packages+=(g++-mingw-w64-x86-64-posix wine64)
 fi
 
 as_root() {

@@ -158,12 +158,20 @@ namespace {
 
 // The window's toolkit sets the C library's locale from the environment; a
 // Hungarian one turns strtod's and printf's separator into a comma.
+#ifdef _WIN32
+constexpr const char* kHungarianLocale = "Hungarian_Hungary.1250";
+#else
+constexpr const char* kHungarianLocale = "hu_HU.UTF-8";
+#endif
+
 class UnderHungarianCLocale : public testing::Test {
  protected:
   void SetUp() override {
     // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread
-    ASSERT_NE(std::setlocale(LC_ALL, "hu_HU.UTF-8"), nullptr)
-        << "hu_HU.UTF-8 missing; run scripts/install-deps.sh";
+    ASSERT_NE(std::setlocale(LC_ALL, kHungarianLocale), nullptr)
+        << kHungarianLocale << " missing; run scripts/install-deps.sh";
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   }
   void TearDown() override {
     // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread
