@@ -13,7 +13,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vavizir-irod.example/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's fonts are looked up by name at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation, fonts-lato")
+# The window's fonts are looked up by name at run time, and Qt's own texts
+# come from its translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation, fonts-lato, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

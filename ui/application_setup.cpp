@@ -1,7 +1,29 @@
 #include "application_setup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
+#include "program_version.h"
 #include "shared_icon_style.h"
 
-void SetUpApplication() { QApplication::setStyle(new SharedIconStyle(QApplication::style()->name())); }
+void SetUpApplication() {
+  // The name gives the X11 window class (the desktop entry's StartupWMClass);
+  // the desktop file name is the Wayland app id.
+  QCoreApplication::setApplicationName(QStringLiteral("sorvane-flow"));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion));
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.vavizir_irod.sorvane_flow"));
+
+  // Qt's own texts (the fields' context menu, the print preview) in the
+  // user's language where Qt has it, Hungarian among them.
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+
+  QApplication::setStyle(new SharedIconStyle(QApplication::style()->name()));
+}

@@ -1,0 +1,42 @@
+// What the program sets up on its application: the names desktops know it
+// by, Qt's own texts in the user's language, and the style with shared icons.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QtTest>
+#include <memory>
+
+#include "application_setup.h"
+#include "shared_icon_style.h"
+
+class ApplicationSetupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpApplication(); }
+
+  void namesForTheDesktop() {
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("sorvane-flow"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.vavizir_irod.sorvane_flow"));
+    QVERIFY(qobject_cast<SharedIconStyle*>(QApplication::style()) != nullptr);
+  }
+
+  // A field's own context menu speaks the user's language: Hungarian under
+  // a Hungarian locale, Qt's English otherwise.
+  void qtsOwnTextsInTheUsersLanguage() {
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    const QString undo = menu->actions().constFirst()->text().section(QLatin1Char('\t'), 0, 0);
+    if (QLocale::system().language() == QLocale::Hungarian) {
+      QCOMPARE(undo, QStringLiteral("&Visszavonás"));
+    } else {
+      QCOMPARE(undo, QStringLiteral("&Undo"));
+    }
+  }
+};
+
+QTEST_MAIN(ApplicationSetupTest)
+#include "application_setup_test.moc"
