@@ -1,0 +1,12 @@
+// The program's command line. With no argument the window opens and nothing
+// here runs. --help and --version print (in Hungarian) and end the program
+// without needing a display; an unknown option or an argument ends it with
+// one line and status 2. The toolkit's own -platform, -display, -style and
+// -session pass through to it.
+#pragma once
+
+#include <optional>
+
+// The exit status when the command line ends the program, or nullopt when
+// the window should open.
+std::optional<int> RunCommandLine(int argc, char* argv[]);
