@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "form1_style.h"
 #include "program_version.h"
 #include "shared_icon_style.h"
 
@@ -26,4 +27,11 @@ void SetUpApplication() {
   }
 
   QApplication::setStyle(new SharedIconStyle(QApplication::style()->name()));
+  // The window's light palette for every window, whatever the system's colour
+  // scheme: the message boxes, the opened lists, the context menu and the
+  // print preview too. One palette for all, as the style caches its drawings
+  // by the palette's identity.
+  QPalette light = LightPalette();
+  light.setResolveMask(0);
+  QApplication::setPalette(light);
 }

@@ -98,9 +98,9 @@ ValueLabel* Form1::AddValueLabel(const QString& name, const QString& caption, co
 
 void Form1::BuildControls() {
   setFont(UiFont(FontRole::Sans, 11));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, kAmber);
-  setPalette(p);
+  // The window's own colours, whatever the system's scheme: the amber
+  // background, and the light palette that every control inherits.
+  setPalette(LightPalette(kAmber));
   setAutoFillBackground(true);
 
   Picture1 = new PictureBox(QStringLiteral("Picture1"), PictureBox::Border::None, this);
@@ -184,6 +184,7 @@ void Form1::BuildInputPanel() {
                               int captionTop, const QRect& place) {
     AddLabel(captionName, caption, Picture2, 240, captionTop);
     auto* combo = new PickList(name, Picture2);
+    combo->setPalette(LightPalette());  // its opened list is a window of its own, on grey, not amber
     Place(combo, place);
     return combo;
   };

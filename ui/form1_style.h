@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 #include "pressure_loss.h"
 
@@ -10,6 +11,12 @@ inline const QColor kLightYellow(255, 255, 128);
 inline const QColor kAmber(255, 194, 13);
 inline const QColor kDarkRed(128, 0, 0);
 inline const QColor kDarkGrey(64, 64, 64);
+
+// The window's own light palette, built from its colours instead of the
+// system's, so that it looks the same under any colour scheme: black text,
+// white fields, light grey buttons and lists. Every role of every colour
+// group is set, so that nothing of a dark scheme shows through.
+QPalette LightPalette(const QColor& window = QColor(240, 240, 240));
 
 // The window's fonts by the part they play: the plain interface font, the
 // distributor's line and the heavy web address.

@@ -194,6 +194,46 @@ class Form1ScreenTest : public QObject {
     QTRY_VERIFY(!sizes->view()->isVisible());
     QCOMPARE(boxes_.Count(), 0);
   }
+
+  // Under a dark colour scheme (Fusion with a dark palette, as a dark desktop
+  // theme gives it) a new window keeps its light look: read back from the
+  // screen, the panels, a field and the lists keep their colours and the
+  // results their black text. The screenshot is kept for a look.
+  void aDarkSchemeKeepsTheLightLook() {
+    QPalette dark;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+      dark.setColor(role, QColor(45, 45, 45));
+    }
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      dark.setColor(role, QColor(235, 235, 235));
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(dark);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::qWait(150);
+    const QImage shot = form.screen()->grabWindow(form.winId()).toImage();
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    shot.save(dir + QStringLiteral("/dark-scheme-%1x.png").arg(form.devicePixelRatio()));
+    const qreal scale = form.devicePixelRatio();
+    const auto at = [&](QPoint p) { return shot.pixelColor((QPointF(p) * scale).toPoint()); };
+    QCOMPARE(at(kInputPanel + QPoint(300, 195)), kLightYellow);
+    QCOMPARE(at(kResultsPanel + QPoint(300, 20)), kLightYellow);
+    // The length field's white, and some black text in the Reynolds number.
+    const auto* field = form.findChild<QWidget*>(QStringLiteral("Text3"));
+    QCOMPARE(at(field->mapTo(&form, QPoint(4, 4))), QColor(255, 255, 255));
+    const auto* reynolds = form.findChild<QLabel*>(QStringLiteral("Label23"));
+    QCOMPARE(reynolds->text(), QStringLiteral("4117"));
+    bool black = false;
+    for (int y = 0; y < reynolds->height() && !black; ++y) {
+      for (int x = 0; x < reynolds->width() && !black; ++x) {
+        black = at(reynolds->mapTo(&form, QPoint(x, y))).lightness() < 40;
+      }
+    }
+    QVERIFY(black);
+  }
 };
 
 QTEST_MAIN(Form1ScreenTest)
