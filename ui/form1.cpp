@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTextEdit>
 #include <QTimer>
@@ -391,7 +392,33 @@ bool Form1::event(QEvent* event) {
     iconQueued_ = true;
     QTimer::singleShot(0, this, [this] { setWindowIcon(EmblemIcon()); });
   }
+  // The window's place is checked once it is shown, and again when it is
+  // first activated: by then a window manager has put its frame round it.
+  if (event->type() == QEvent::Show && !placeChecked_) {
+    QTimer::singleShot(0, this, [this] { KeepWholeOnScreen(); });
+  } else if (event->type() == QEvent::WindowActivate && !placeChecked_) {
+    placeChecked_ = true;
+    KeepWholeOnScreen();
+  }
   return QWidget::event(event);
+}
+
+// The window keeps its place where it fits; where the screen's available
+// area is too small for it there, it moves so that the whole window, frame
+// included, lies inside that area (its top left first, where it is larger).
+void Form1::KeepWholeOnScreen() {
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr) {
+    return;
+  }
+  const QRect available = shownOn->availableGeometry();
+  const QRect frame = frameGeometry();
+  if (available.contains(frame)) {
+    return;
+  }
+  const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+  const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+  move(x, y);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

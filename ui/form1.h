@@ -105,6 +105,7 @@ class Form1 : public QWidget {
   void CheckPendingFields();
   void CheckAfterFocusLeft(InputField rule, const QPointer<QWidget>& target);
   void PressByAccessKey(QPushButton* button);
+  void KeepWholeOnScreen();
   void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
   // The pipe type selected in Combo3, or nullptr when none is.
   [[nodiscard]] const PipeType* SelectedPipeType() const;
@@ -137,6 +138,7 @@ class Form1 : public QWidget {
   QMenu* contextMenu_ = nullptr;
   bool messageOpen_ = false;
   bool iconQueued_ = false;
+  bool placeChecked_ = false;
 
   PictureBox* Picture1 = nullptr;
   PictureBox* Picture2 = nullptr;

@@ -5,7 +5,8 @@
 set -euo pipefail
 
 displayfile=$(mktemp)
-Xvfb -displayfd 5 -screen 0 2560x1600x24 -nolisten tcp 5>"$displayfile" >/dev/null 2>&1 &
+# XVFB_SCREEN sets the screen's size, e.g. 1024x600x24.
+Xvfb -displayfd 5 -screen 0 "${XVFB_SCREEN:-2560x1600x24}" -nolisten tcp 5>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
   [ -s "$displayfile" ] && break
