@@ -19,8 +19,8 @@ if [ "${1:-}" = test ]; then
   packages+=(clang-format clang-tidy)
   # reading the window through the accessibility tree in the bad-input session
   packages+=(dbus at-spi2-core python3 python3-pyatspi)
-  # checks of the desktop entry and the metainfo
-  packages+=(desktop-file-utils appstream)
+  # checks of the desktop entry, the metainfo and the package
+  packages+=(desktop-file-utils appstream lintian)
   # reading the calculation sheet back from its PDF
   packages+=(poppler-utils)
   # the core cross-built for Windows and run under wine

@@ -4,7 +4,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers' short runs;
 # cross-builds the core and its tests for Windows and runs them under wine;
 # checks the style (clang-format, clang-tidy); then makes the Debian package,
-# installs it, starts it and removes it.
+# checks it with lintian, installs it, starts it and removes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,4 +35,6 @@ scripts/check-style.sh build/release build/sanitize
 
 echo "=== package ==="
 deb=$(scripts/package.sh)
+# Debian's policy checks: no error and no warning.
+lintian --fail-on error,warning "$deb"
 tests/package_install_test.sh "$deb"

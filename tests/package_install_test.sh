@@ -30,6 +30,12 @@ for icon in scalable/apps/$id.svg 16x16/apps/$id.png 48x48/apps/$id.png 256x256/
   [ -f "/usr/share/icons/hicolor/$icon" ] || fail "no icon $icon"
 done
 [ -f "/usr/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo"
+for doc in doc/sorvane-flow/copyright doc/sorvane-flow/changelog.gz man/man1/sorvane-flow.1.gz \
+  man/hu/man1/sorvane-flow.1.gz; do
+  [ -f "/usr/share/$doc" ] || fail "no $doc"
+done
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY sorvane-flow --version)" = "Sorvane - Flow 1.0.0" ] ||
+  fail "the installed program does not tell its version without a display"
 
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 export EXEC_LINE=$exec_line
