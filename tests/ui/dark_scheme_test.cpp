@@ -77,7 +77,7 @@ QColor Background(QWidget* widget, QRect area = {}) {
       background = it.key();
     }
   }
-  return QColor(background);
+  return {background};
 }
 
 // The contrast of a widget's text against its background: the background is

@@ -714,7 +714,7 @@ class Form1Test : public QObject {
     QCOMPARE(html.count(QStringLiteral("<tr>")), 17);
     // The value of a caption's line in the expected text.
     const auto valueOf = [&expected](const QString& caption) {
-      const int at = expected.indexOf(caption + QLatin1Char('\t'));
+      const qsizetype at = expected.indexOf(caption + QLatin1Char('\t'));
       return expected.mid(at).section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\t'), 1, 1);
     };
     for (const QString& caption : {QStringLiteral("Csővezeték mérete"), QStringLiteral("Reynolds szám"),
