@@ -86,6 +86,18 @@ class Form1ScreenTest : public QObject {
 
   QColor BarColor(const QImage& shot) { return At(shot, kResultsPanel + QPoint(318, 262)); }
 
+  // Chooses the fluid, pipe type and size by list position and sets the
+  // typed fields' texts, as Calculate then reads them.
+  void SetInputs(int fluid, int type, int size, const QString& flow, const QString& temperature,
+                 const QString& length) {
+    form_.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(fluid);
+    form_.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(type);
+    form_.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(size);
+    form_.findChild<QTextEdit*>(QStringLiteral("Text1"))->setPlainText(flow);
+    form_.findChild<QTextEdit*>(QStringLiteral("Text6"))->setPlainText(temperature);
+    form_.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(length);
+  }
+
  private slots:
   void initTestCase() {
     form_.show();
@@ -139,12 +151,7 @@ class Form1ScreenTest : public QObject {
   // The longest loss the window admits, 911098718400000 Pa, is drawn smaller
   // so that it fits its label: no digit is cut at the label's left edge.
   void aLongLossIsDrawnWhole() {
-    form_.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(6);
-    form_.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(0);
-    form_.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(0);
-    form_.findChild<QTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("100"));
-    form_.findChild<QTextEdit*>(QStringLiteral("Text6"))->setPlainText(QStringLiteral("0"));
-    form_.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("7800000"));
+    SetInputs(6, 0, 0, QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("7800000"));
     boxes_.Reset();
     QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QTRY_COMPARE(boxes_.Count(), 1);  // the gradient is too high
@@ -167,10 +174,7 @@ class Form1ScreenTest : public QObject {
   // the screen beside each row's velocity, against the band its gradient
   // text falls in.
   void openedSizeListRowsCarryTheirBandColours() {
-    form_.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(4);
-    form_.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(1);
-    form_.findChild<QTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("0,6"));
-    form_.findChild<QTextEdit*>(QStringLiteral("Text6"))->setPlainText(QStringLiteral("40"));
+    SetInputs(4, 1, 2, QStringLiteral("0,6"), QStringLiteral("40"), QStringLiteral("10"));
     auto* sizes = form_.findChild<QComboBox*>(QStringLiteral("Combo1"));
     boxes_.Reset();
     QTest::mouseClick(sizes, Qt::LeftButton);
