@@ -7,11 +7,10 @@
 #include "calculation_record.h"
 #include "form1_style.h"
 #include "program_version.h"
+#include "qt_text.h"
 #include "rating_words.h"
 
 namespace {
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 QFont SheetFont(qreal points, bool bold = false) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -123,8 +122,8 @@ void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
     sheet.Box(QRectF(left, sheet.Top(), swatch - 1.5, 8), BandColor(bands[i]),
               bands[i] == record.band ? 1.0 : 0.3);
     const std::string_view caption = RatingWords(bands[i]);
-    sheet.Text(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-               SheetFont(10, bands[i] == record.band), left, swatch - 1.5, 8, Qt::AlignHCenter, true);
+    sheet.Text(ToQString(caption), SheetFont(10, bands[i] == record.band), left, swatch - 1.5, 8,
+               Qt::AlignHCenter, true);
   }
   sheet.Skip(16);
 

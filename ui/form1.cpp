@@ -26,6 +26,8 @@
 #include "pick_list.h"
 #include "picture_box.h"
 #include "pressure_loss.h"
+#include "program_version.h"
+#include "qt_text.h"
 #include "shape.h"
 #include "size_list_delegate.h"
 #include "size_preview.h"
@@ -33,12 +35,8 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Sorvane - Flow");
+const QString kCaption = QString::fromUtf8(kProgramName);  // the window's caption
 const QString kInputErrorTitle = QStringLiteral("Hibás bemenő adat");
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Focus changes that only follow the window's activation or a popup are not
 // the user leaving or entering a field; nor is what Qt sends while a list's

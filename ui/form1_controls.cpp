@@ -18,6 +18,7 @@
 #include "number_text.h"
 #include "pick_list.h"
 #include "picture_box.h"
+#include "qt_text.h"
 #include "rating_words.h"
 #include "shape.h"
 #include "size_list_delegate.h"
@@ -211,8 +212,7 @@ void Form1::BuildInputPanel() {
   const QString flowCaption = QStringLiteral("Térfogatáram [m3/óra]:");
   AddLabel(QStringLiteral("Label2"), flowCaption, Picture2, 240, 2400);
   Text1 = MultiLineField(QStringLiteral("Text1"), Picture2);
-  Text1->setPlainText(QString::fromStdString(FormatNumber(kStartupFlow, separator_)) +
-                      QStringLiteral("\r\n"));
+  Text1->setPlainText(ToQString(FormatNumber(kStartupFlow, separator_)) + QStringLiteral("\r\n"));
   Place(Text1, Twips(2400, 2340, 825, 285));
 
   const QString temperatureCaption = QStringLiteral("Áramló közeg hőmérséklete:");
@@ -299,9 +299,8 @@ void Form1::BuildResultsPanel() {
     auto* swatch = new Shape(QStringLiteral("Shape3(%1)").arg(i), BandColor(bands[i]), Picture3);
     Place(swatch, Twips(legendLeft[i], 4300, 1155, 315));
     const std::string_view words = RatingWords(bands[i]);
-    QLabel* caption = AddLabel(QStringLiteral("Label28(%1)").arg(i),
-                               QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())),
-                               Picture3, captionLeft[i], 4350);
+    QLabel* caption =
+        AddLabel(QStringLiteral("Label28(%1)").arg(i), ToQString(words), Picture3, captionLeft[i], 4350);
     caption->setAlignment(Qt::AlignCenter);
     MakeTransparent(caption);
     Place(caption, Twips(captionLeft[i], 4350, 1095, 255));

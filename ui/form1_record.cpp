@@ -21,6 +21,7 @@
 #include "form1.h"
 #include "number_text.h"
 #include "pick_list.h"
+#include "qt_text.h"
 #include "rating_words.h"
 #include "value_label.h"
 
@@ -99,8 +100,8 @@ void Form1::CopyCalculation() {
     return;
   }
   auto* data = new QMimeData;
-  data->setText(QString::fromStdString(RecordText(*record_)));
-  data->setHtml(QString::fromStdString(RecordHtml(*record_)));
+  data->setText(ToQString(RecordText(*record_)));
+  data->setHtml(ToQString(RecordHtml(*record_)));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
