@@ -53,20 +53,30 @@ boxes() { xdotool search --onlyvisible --name '^Hibás bemenő adat$' 2>/dev/nul
 # Waits up to 5 s until the number of message boxes on screen is $1 $2 (e.g. -ge 1).
 wait_boxes() {
   for _ in $(seq 100); do
-    [ "$(boxes)" "$1" "$2" ] && return 0
+    test "$(boxes)" "$1" "$2" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# Runs a check until it holds, for up to 5 s: what the program draws or puts
+# on the clipboard arrives a little later on a busy machine.
+eventually() {
+  for _ in $(seq 100); do
+    "$@" && return 0
     sleep 0.05
   done
   return 1
 }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 pixel() { import -window "$wid" -crop "1x1+${1}+${2}" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+bar_is() { [ "$(pixel ${BAR// / })" = "$1" ]; }
 calculate_button() { import -window "$wid" -crop 140x57+240+328 "$1"; }
 
 # The button as it looks with the focus and the mouse away.
 xdotool mousemove --window "$wid" $AWAY
+eventually bar_is "#80FF80" || fail "the bar is not green at start-up"
 sleep 0.2
 calculate_button "$shots/calculate-before.png"
-[ "$(pixel ${BAR// / })" = "#80FF80" ] || fail "the bar is not green at start-up"
 
 # A good flow of 2 is accepted quietly, and remembered when the field is entered again.
 type_into "$TEXT1" 2
@@ -96,17 +106,20 @@ sleep 0.5
 
 # Calculate ran on the flow put back (2 m3/h: a high gradient, red bar).
 xdotool mousemove --window "$wid" $AWAY
-sleep 0.3
+eventually bar_is "#FF0000" || fail "Calculate did not run on the restored flow (bar $(pixel ${BAR// / }))"
 import -window "$wid" "$shots/real-input-after-calculate.png"
-[ "$(pixel ${BAR// / })" = "#FF0000" ] || fail "Calculate did not run on the restored flow (bar $(pixel ${BAR// / }))"
-calculate_button "$shots/calculate-after.png"
-difference=$(compare -metric AE "$shots/calculate-before.png" "$shots/calculate-after.png" null: 2>&1 || true)
-[ "$difference" = "0" ] || fail "Calculate looks pressed after the message ($difference pixels differ)"
+looks_as_before() {
+  calculate_button "$shots/calculate-after.png"
+  difference=$(compare -metric AE "$shots/calculate-before.png" "$shots/calculate-after.png" null: 2>&1 || true)
+  [ "$difference" = "0" ]
+}
+eventually looks_as_before || fail "Calculate looks pressed after the message ($difference pixels differ)"
 
 # Ctrl+C with the focus on Calculate copies the calculation's record: one
 # quantity a line, and an HTML table beside it.
 xdotool key --clearmodifiers ctrl+c
-sleep 0.3
+copied_flow_is() { grep -q "^Térfogatáram	$1	" <<<"$(clipboard)"; }
+eventually copied_flow_is 2 || fail "nothing with the flow was copied: '$(clipboard)'"
 record=$(clipboard)
 grep -q "^Térfogatáram	2	m3/óra$" <<<"$record" || fail "the copied record lacks the flow of 2: '$record'"
 grep -q "^Csővezeték mérete	DN25	$" <<<"$record" || fail "the copied record lacks the size"
@@ -117,8 +130,8 @@ xclip -o -selection clipboard -t text/html 2>/dev/null | grep -q "<tr><td>Térfo
 # The field shows the value put back.
 click "$TEXT1"
 xdotool key --clearmodifiers ctrl+a ctrl+c
-sleep 0.2
-[ "$(clipboard)" = "2" ] || fail "the flow field shows '$(clipboard)', not 2"
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+eventually clipboard_is 2 || fail "the flow field shows '$(clipboard)', not 2"
 
 # A bad length, then a click on Exit: the message, then the program ends.
 type_into "$TEXT3" abc
