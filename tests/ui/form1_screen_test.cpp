@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QTextEdit>
 #include <QtTest>
+#include <utility>
 
 #include "artwork.h"
 #include "form1.h"
@@ -28,6 +29,22 @@ const QColor kLegend[] = {{192, 192, 255}, {128, 255, 128}, {255, 128, 0}, {255,
 const QPoint kInputPanel(20, 95);
 const QPoint kResultsPanel(398, 14);
 
+// The window as the X server shows it, once it has drawn all Qt sent: grabs
+// until two grabs in a row agree (for up to about 2 s on a busy machine).
+QImage SettledGrab(const QWidget& window) {
+  QTest::qWait(50);
+  QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+  for (int i = 0; i < 40; ++i) {
+    QTest::qWait(50);
+    QImage next = window.screen()->grabWindow(window.winId()).toImage();
+    if (next == shot) {
+      break;
+    }
+    shot = std::move(next);
+  }
+  return shot;
+}
+
 }  // namespace
 
 class Form1ScreenTest : public QObject {
@@ -38,8 +55,7 @@ class Form1ScreenTest : public QObject {
   MessageBoxCatcher boxes_;
 
   QImage Grab(const QString& name) {
-    QTest::qWait(100);  // let the X server draw what Qt sent
-    QImage shot = form_.screen()->grabWindow(form_.winId()).toImage();
+    QImage shot = SettledGrab(form_);
     const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
     QDir().mkpath(dir);
     const QString scale = QStringLiteral("-%1x").arg(form_.devicePixelRatio());
@@ -179,9 +195,8 @@ class Form1ScreenTest : public QObject {
     boxes_.Reset();
     QTest::mouseClick(sizes, Qt::LeftButton);
     QTRY_VERIFY(sizes->view()->isVisible());
-    QTest::qWait(150);  // let the X server draw the popup
     QWidget* popup = sizes->view()->window();
-    const QImage shot = form_.screen()->grabWindow(popup->winId()).toImage();
+    const QImage shot = SettledGrab(*popup);
     const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
     shot.save(dir + QStringLiteral("/size-list-%1x.png").arg(form_.devicePixelRatio()));
     const QAbstractItemModel* model = sizes->model();
@@ -217,8 +232,7 @@ class Form1ScreenTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    QTest::qWait(150);
-    const QImage shot = form.screen()->grabWindow(form.winId()).toImage();
+    const QImage shot = SettledGrab(form);
     const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
     shot.save(dir + QStringLiteral("/dark-scheme-%1x.png").arg(form.devicePixelRatio()));
     const qreal scale = form.devicePixelRatio();
