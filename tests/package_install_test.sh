@@ -39,7 +39,7 @@ done
 
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 export EXEC_LINE=$exec_line
-tests/ui/with_x_display.sh bash -c '
+tests/desktop/with_x_display.sh bash -c '
   $EXEC_LINE &
   pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Sorvane - Flow\$" | head -n 1)
