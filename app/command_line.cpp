@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "program_version.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -89,8 +90,9 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
     return 0;
   }
   if (parser.isSet(version)) {
-    Print(stdout,
-          QStringLiteral("%1 %2\n").arg(QString::fromUtf8(kProgramName), QString::fromUtf8(kProgramVersion)));
+    Print(stdout, QStringLiteral("%1 %2\n").arg(
+                      QString::fromUtf8(kProgramName.data(), static_cast<qsizetype>(kProgramName.size())),
+                      QString::fromUtf8(kProgramVersion)));
     return 0;
   }
   return std::nullopt;

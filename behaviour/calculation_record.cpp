@@ -1,5 +1,8 @@
 #include "calculation_record.h"
 
+#include "result_rows.h"
+#include "window_texts.h"
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -56,6 +59,34 @@ RecordLine SplitCaption(std::string_view windowCaption) {
   return {std::string(Trimmed(caption.substr(0, open))),
           {},
           std::string(caption.substr(open + 1, caption.size() - open - 2))};
+}
+
+CalculationRecord MakeRecord(const RecordedInputs& inputs, const ResultTexts& texts, RatingBand band,
+                             std::string calculatedAt) {
+  CalculationRecord record;
+  const auto input = [](std::string_view caption, std::string value, std::string_view unit = {}) {
+    RecordLine line = SplitCaption(caption);
+    line.value = std::move(value);
+    if (!unit.empty()) {
+      line.unit = unit;
+    }
+    return line;
+  };
+  record.inputs = {
+      input(kFluidCaption, inputs.fluid),       input(kPipeTypeCaption, inputs.pipeType),
+      input(kPipeSizeCaption, inputs.pipeSize), input(kLengthCaption, inputs.length),
+      input(kFlowCaption, inputs.flow),         input(kTemperatureCaption, inputs.temperature, "°C"),
+  };
+  for (const ResultRow& row : ResultRows()) {
+    record.results.push_back({std::string(row.quantity), RowText(row, texts), std::string(row.unit)});
+    if (row.text == &ResultTexts::Gradient) {
+      record.results.push_back({std::string(kRatingCaption), std::string(RatingWords(band)), {}});
+    }
+  }
+  record.band = band;
+  record.gradient = texts.Gradient;
+  record.calculatedAt = std::move(calculatedAt);
+  return record;
 }
 
 std::string RecordText(const CalculationRecord& record) {

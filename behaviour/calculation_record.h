@@ -24,6 +24,23 @@ struct CalculationRecord {
   std::string calculatedAt;  // date and time, in the locale's short form
 };
 
+// The inputs of a calculation as the window writes them: the list items
+// chosen and the numbers as Calculate read them.
+struct RecordedInputs {
+  std::string fluid;
+  std::string pipeType;
+  std::string pipeSize;
+  std::string length;
+  std::string flow;
+  std::string temperature;
+};
+
+// The record of a calculation: each input under its caption, each result
+// row's text with its quantity and unit, and the rating in words after the
+// gradient.
+CalculationRecord MakeRecord(const RecordedInputs& inputs, const ResultTexts& texts, RatingBand band,
+                             std::string calculatedAt);
+
 // A caption as the window writes it, "Tömegáram [kg/s]:", split into the
 // caption and the unit: {"Tömegáram", "kg/s"}.
 RecordLine SplitCaption(std::string_view windowCaption);

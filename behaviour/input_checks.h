@@ -7,13 +7,9 @@
 #include <string>
 #include <string_view>
 
-enum class InputField { Flow, Temperature, Length };
+#include "window_texts.h"
 
-inline constexpr std::string_view kNotANumber = "Kérem adjon meg számot!";
-inline constexpr std::string_view kFlowRange = "A térfogatáram 0,01 és 100 m3/h között lehet!";
-inline constexpr std::string_view kTemperatureRange = "A hőmérséklet 0 és 100°C között lehet!";
-inline constexpr std::string_view kLengthNotPositive = "A csőhossz pozitív kell legyen!";
-inline constexpr std::string_view kLengthTooLarge = "A csőhossz túl nagy!";
+enum class InputField { Flow, Temperature, Length };
 
 // The message for a text the field refuses, or nullopt when it accepts it.
 // The range is tested on the double read from the text, before any rounding.

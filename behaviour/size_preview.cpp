@@ -1,6 +1,6 @@
 #include "size_preview.h"
 
-#include "rating_words.h"
+#include "window_texts.h"
 
 std::vector<SizePreview> PreviewSizes(const FluidCoefficients& fluid, const PipeType& type,
                                       Fixed4 temperature, double flow, std::string_view decimalSeparator) {

@@ -8,7 +8,8 @@
 #include "form1_style.h"
 #include "program_version.h"
 #include "qt_text.h"
-#include "rating_words.h"
+#include "result_rows.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -91,19 +92,18 @@ void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
   QPainter painter(&printer);
   SheetPainter sheet(printer, painter);
 
-  sheet.Text(QString::fromUtf8(kProgramName) + QStringLiteral("  ") + QString::fromUtf8(kProgramVersion),
+  sheet.Text(ToQString(kProgramName) + QStringLiteral("  ") + QString::fromUtf8(kProgramVersion),
              SheetFont(18, true), 0, sheet.Width(), 10, Qt::AlignLeft, true);
-  sheet.Text(QStringLiteral("Számítás ideje: ") + ToQString(record.calculatedAt), SheetFont(10), 0,
-             sheet.Width(), 10, Qt::AlignRight);
-  sheet.Text(QStringLiteral("Egyenes csővezeték súrlódási nyomásvesztesége"), SheetFont(11), 0, sheet.Width(),
-             7);
+  sheet.Text(ToQString(kSheetTimeCaption) + ToQString(record.calculatedAt), SheetFont(10), 0, sheet.Width(),
+             10, Qt::AlignRight);
+  sheet.Text(ToQString(kSheetSubtitle), SheetFont(11), 0, sheet.Width(), 7);
   sheet.Skip(1);
   sheet.Rule(0.5);
   sheet.Skip(5);
 
-  Table(sheet, QStringLiteral("Bemenő adatok"), record.inputs, false);
+  Table(sheet, ToQString(kInputPanelTitle), record.inputs, false);
   sheet.Skip(6);
-  Table(sheet, QStringLiteral("Számított adatok"), record.results, true);
+  Table(sheet, ToQString(kResultsPanelTitle), record.results, true);
   sheet.Skip(6);
 
   // The rating as the window shows it: a bar in the band's colour with the
@@ -111,25 +111,22 @@ void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
   // swatch framed heavier.
   const qreal barTop = sheet.Top();
   sheet.Box(QRectF(0, barTop, sheet.Width(), 10), BandColor(record.band), 0.4);
-  sheet.Text(QStringLiteral("Surlódási nyomásveszteség [Pa/m]: ") + ToQString(record.gradient),
+  const ResultRow& gradientRow = ResultRows()[RowIndexOf(&ResultTexts::Gradient)];
+  sheet.Text(ToQString(gradientRow.caption) + QLatin1Char(' ') + ToQString(record.gradient),
              SheetFont(11, true), 3, sheet.Width() - 6, 10);
   sheet.Skip(2);
-  const RatingBand bands[] = {RatingBand::Low, RatingBand::Adequate, RatingBand::SlightlyHigh,
-                              RatingBand::High};
   const qreal swatch = sheet.Width() / 4;
   for (int i = 0; i < 4; ++i) {
     const qreal left = i * swatch;
-    sheet.Box(QRectF(left, sheet.Top(), swatch - 1.5, 8), BandColor(bands[i]),
-              bands[i] == record.band ? 1.0 : 0.3);
-    const std::string_view caption = RatingWords(bands[i]);
-    sheet.Text(ToQString(caption), SheetFont(10, bands[i] == record.band), left, swatch - 1.5, 8,
+    sheet.Box(QRectF(left, sheet.Top(), swatch - 1.5, 8), BandColor(kLegendBands[i]),
+              kLegendBands[i] == record.band ? 1.0 : 0.3);
+    const std::string_view caption = RatingWords(kLegendBands[i]);
+    sheet.Text(ToQString(caption), SheetFont(10, kLegendBands[i] == record.band), left, swatch - 1.5, 8,
                Qt::AlignHCenter, true);
   }
   sheet.Skip(16);
 
   sheet.Rule();
   sheet.Skip(2);
-  sheet.Text(QStringLiteral(
-                 "Figyelem!   A program csak az egyenes csővezeték szakaszok nyomásveszteségét számolja."),
-             SheetFont(10), 0, sheet.Width(), 8);
+  sheet.Text(ToQString(kStraightSectionsNote), SheetFont(10), 0, sheet.Width(), 8);
 }

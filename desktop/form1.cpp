@@ -1,9 +1,11 @@
-// Form1's behaviour: start-up, the pipe-type switch, Calculate, Exit and the
-// checks of the typed fields.
+// Form1's events: start-up, the pipe-type switch, Calculate, Exit and the
+// checks of the typed fields, each handed to FormBehaviour and its outcome
+// shown.
 #include "form1.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -18,25 +20,21 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <span>
 
 #include "artwork.h"
 #include "catalogue.h"
 #include "form1_style.h"
-#include "number_text.h"
 #include "pick_list.h"
 #include "picture_box.h"
-#include "pressure_loss.h"
-#include "program_version.h"
 #include "qt_text.h"
+#include "result_rows.h"
 #include "shape.h"
 #include "size_list_delegate.h"
-#include "size_preview.h"
 #include "value_label.h"
+#include "window_texts.h"
 
 namespace {
-
-const QString kCaption = QString::fromUtf8(kProgramName);  // the window's caption
-const QString kInputErrorTitle = QStringLiteral("Hibás bemenő adat");
 
 // Focus changes that only follow the window's activation or a popup are not
 // the user leaving or entering a field; nor is what Qt sends while a list's
@@ -51,66 +49,61 @@ bool IsUserFocusChange(const QFocusEvent* event) {
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      separator_(QLocale::system().decimalPoint().toStdString()) {
+      behaviour_(QLocale::system().decimalPoint().toStdString()) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(kCaption);
+  setWindowTitle(ToQString(kProgramName));
   LoadArtwork();
   setFixedSize(742, 433);
   move(169, 163);
   BuildControls();
 
-  connect(Combo3, &QComboBox::currentIndexChanged, this, [this] { Combo3_Click(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(pipeTypeList_, &QComboBox::currentIndexChanged, this, [this] { Combo3_Click(); });
+  connect(calculateButton_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(exitButton_, &QPushButton::clicked, this, [this] { Command2_Click(); });
   DescribeTypedFields();
-  Combo1->SetBeforeOpening([this] { ShowSizePreview(); });
+  sizeList_->SetBeforeOpening([this] { ShowSizePreview(); });
   BuildRecordActions();
-  for (QPushButton* button : {Command1, Command2}) {
+  for (QPushButton* button : {calculateButton_, exitButton_}) {
     button->installEventFilter(this);
   }
 
   Form_Load();
-  Command1->setFocus(Qt::OtherFocusReason);
+  calculateButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::Form_Load() {
   for (const FluidCoefficients& fluid : Fluids()) {
-    Combo2->addItem(ToQString(fluid.name));
+    fluidList_->addItem(ToQString(fluid.name));
   }
-  Combo2->setCurrentIndex(kStartupFluid);
+  fluidList_->setCurrentIndex(kStartupFluid);
 
   {
     // Filling the list selects its first item; only the start-up selection
     // below is a pipe-type change.
-    const QSignalBlocker block(Combo3);
+    const QSignalBlocker block(pipeTypeList_);
     for (const PipeType& type : PipeTypes()) {
-      Combo3->addItem(ToQString(type.name));
+      pipeTypeList_->addItem(ToQString(type.name));
     }
-    Combo3->setCurrentIndex(-1);
+    pipeTypeList_->setCurrentIndex(-1);
   }
-  Combo3->setCurrentIndex(kStartupPipeType);  // runs Combo3_Click
-
-  Temperature = Fixed4::FromWhole(kStartupTemperature);
-  // The start-up flow is remembered as the temperature is, so that a refused
-  // flow is never put back as 0 where no focus gain of the user's came first.
-  FlowRate = kStartupFlow;
+  pipeTypeList_->setCurrentIndex(kStartupPipeType);  // runs Combo3_Click
   FitListPopups();
 }
 
 // The three typed fields, each described once.
 void Form1::DescribeTypedFields() {
   fields_ = {{
-      {InputField::Temperature, Text6, &Form1::Text6_GotFocus,
-       [this] { return FormatNumber(Temperature, separator_); },
-       FormatNumber(Fixed4::FromWhole(kStartupTemperature), separator_)},
-      {InputField::Flow, Text1, &Form1::Text1_GotFocus, [this] { return FormatNumber(FlowRate, separator_); },
-       FormatNumber(kStartupFlow, separator_)},
-      {InputField::Length, Text3, nullptr, [this] { return FormatNumber(PipeLength, separator_); },
-       FormatNumber(Fixed4{}, separator_)},
+      {InputField::Temperature, temperatureField_},
+      {InputField::Flow, flowField_},
+      {InputField::Length, lengthField_},
   }};
-  for (TypedField& field : fields_) {
+  for (const TypedField& field : fields_) {
     // A change by the user waits for its check; a value put back does not.
-    const auto changed = [this, &field] { field.checked = restoring_; };
+    const auto changed = [this, rule = field.rule] {
+      if (!restoring_) {
+        behaviour_.FieldEdited(rule);
+      }
+    };
     if (auto* multiLine = qobject_cast<QTextEdit*>(field.widget)) {
       connect(multiLine, &QTextEdit::textChanged, this, changed);
     } else {
@@ -120,13 +113,13 @@ void Form1::DescribeTypedFields() {
   }
 }
 
-Form1::TypedField& Form1::Field(InputField rule) {
+const Form1::TypedField& Form1::Field(InputField rule) const {
   return *std::find_if(fields_.begin(), fields_.end(),
                        [rule](const TypedField& f) { return f.rule == rule; });
 }
 
-Form1::TypedField* Form1::FieldOf(const QObject* widget) {
-  for (TypedField& field : fields_) {
+const Form1::TypedField* Form1::FieldOf(const QObject* widget) const {
+  for (const TypedField& field : fields_) {
     if (field.widget == widget) {
       return &field;
     }
@@ -134,52 +127,36 @@ Form1::TypedField* Form1::FieldOf(const QObject* widget) {
   return nullptr;
 }
 
-const PipeType* Form1::SelectedPipeType() const {
-  const int type = Combo3->currentIndex();
-  if (type < 0 || type >= static_cast<int>(PipeTypes().size())) {
-    return nullptr;
-  }
-  return &PipeTypes()[static_cast<std::size_t>(type)];
-}
-
-void Form1::ShowPipePicture(const PipeType& type) {
-  Picture5->setVisible(type.picture == PipePicture::Copper);
-  Picture6->setVisible(type.picture == PipePicture::Corrugated);
-  Picture4->setVisible(type.picture == PipePicture::Galvanised);
+void Form1::ShowPipePicture(int pipeType) {
+  const PipePicture picture = PipeTypes()[static_cast<std::size_t>(pipeType)].picture;
+  copperPicture_->setVisible(picture == PipePicture::Copper);
+  corrugatedPicture_->setVisible(picture == PipePicture::Corrugated);
+  galvanisedPicture_->setVisible(picture == PipePicture::Galvanised);
 }
 
 void Form1::Combo3_Click() {
-  Combo1->clear();
-  const PipeType* pipe = SelectedPipeType();
-  if (pipe == nullptr) {
+  sizeList_->clear();
+  const int type = pipeTypeList_->currentIndex();
+  if (type < 0 || type >= static_cast<int>(PipeTypes().size())) {
     return;
   }
-  ShowPipePicture(*pipe);
-  for (const PipeSize& size : pipe->sizes) {
-    Combo1->addItem(ToQString(size.text));
+  ShowPipePicture(type);
+  const PipeType& pipe = PipeTypes()[static_cast<std::size_t>(type)];
+  for (const PipeSize& size : pipe.sizes) {
+    sizeList_->addItem(ToQString(size.text));
   }
-  Combo1->setCurrentIndex(pipe->defaultSize);
+  sizeList_->setCurrentIndex(pipe.defaultSize);
 }
 
 void Form1::ShowSizePreview() {
-  const PipeType* type = SelectedPipeType();
-  const int fluid = Combo2->currentIndex();
-  if (type == nullptr || fluid < 0 || fluid >= static_cast<int>(Fluids().size())) {
+  const std::vector<SizePreview> rows =
+      behaviour_.PreviewSizes(fluidList_->currentIndex(), pipeTypeList_->currentIndex(),
+                              FieldText(Field(InputField::Flow)).toStdString(),
+                              FieldText(Field(InputField::Temperature)).toStdString());
+  if (rows.empty()) {
     return;
   }
-  // Each field's text where the field would accept it, else the value it
-  // last accepted; no check runs and no message opens.
-  const std::string flowText = FieldText(Field(InputField::Flow)).toStdString();
-  const std::string temperatureText = FieldText(Field(InputField::Temperature)).toStdString();
-  const double flow =
-      RefusalOf(InputField::Flow, flowText, separator_) ? FlowRate : *ReadNumber(flowText, separator_);
-  const Fixed4 temperature = RefusalOf(InputField::Temperature, temperatureText, separator_)
-                                 ? Temperature
-                                 : *ReadFixed4(temperatureText, separator_);
-  const std::vector<SizePreview> rows =
-      PreviewSizes(Fluids()[static_cast<std::size_t>(fluid)], *type, temperature, flow, separator_);
-
-  auto* model = static_cast<QStandardItemModel*>(Combo1->model());
+  auto* model = static_cast<QStandardItemModel*>(sizeList_->model());
   for (int row = 0; row < model->rowCount() && row < static_cast<int>(rows.size()); ++row) {
     const SizePreview& preview = rows[static_cast<std::size_t>(row)];
     const QBrush background(BandColor(preview.band));
@@ -195,9 +172,9 @@ void Form1::ShowSizePreview() {
       model->setItem(row, column++, item);
     }
   }
-  auto* view = static_cast<QTreeView*>(Combo1->view());
+  auto* view = static_cast<QTreeView*>(sizeList_->view());
   // Rows as tall as those of the other lists.
-  static_cast<SizeListDelegate*>(view->itemDelegate())->SetRowHeight(Combo2->view()->sizeHintForRow(0));
+  static_cast<SizeListDelegate*>(view->itemDelegate())->SetRowHeight(fluidList_->view()->sizeHintForRow(0));
   view->header()->resizeSections(QHeaderView::ResizeToContents);
   view->setMinimumWidth(view->header()->length() + 2 * view->frameWidth());
 }
@@ -208,66 +185,43 @@ void Form1::Command1_Click() {
   }
   CheckPendingFields();
 
-  const PipeType* pipe = SelectedPipeType();
-  if (pipe == nullptr) {
-    ShowMessage(QMessageBox::Warning, kCaption, QStringLiteral("Válasszon csőtípust"));
+  const QString temperature = FieldText(Field(InputField::Temperature));
+  const QString flow = FieldText(Field(InputField::Flow));
+  const QString length = FieldText(Field(InputField::Length));
+  const CalculateOutcome outcome = behaviour_.Calculate(
+      {fluidList_->currentIndex(), pipeTypeList_->currentIndex(), sizeList_->currentIndex(),
+       temperature.toStdString(), flow.toStdString(), length.toStdString(),
+       QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString()});
+  if (outcome.stopped) {
+    ShowMessage(*outcome.stopped);
     return;
   }
-  ShowPipePicture(*pipe);
-  const int size = Combo1->currentIndex();
-  if (size >= 0 && size < static_cast<int>(pipe->sizes.size())) {
-    InnerDiameter = pipe->sizes[static_cast<std::size_t>(size)].InnerDiameter;
-    SmoothnessRatio = pipe->sizes[static_cast<std::size_t>(size)].SmoothnessRatio;
-  }
-  const int fluid = Combo2->currentIndex();
-  if (InnerDiameter.Count() <= 0 || fluid < 0 || fluid >= static_cast<int>(Fluids().size())) {
-    return;  // no size or fluid chosen yet: nothing to calculate
+  ShowPipePicture(outcome.pipeType);
+  if (!outcome.calculated) {
+    return;
   }
 
-  // The fields passed their checks, so each reads as a number in range.
-  const std::string sep = separator_;
-  Temperature =
-      ReadFixed4(FieldText(Field(InputField::Temperature)).toStdString(), sep).value_or(Temperature);
-  FlowRate = ReadNumber(FieldText(Field(InputField::Flow)).toStdString(), sep).value_or(FlowRate);
-  PipeLength = ReadFixed4(FieldText(Field(InputField::Length)).toStdString(), sep).value_or(PipeLength);
-
-  const CalcResults r = Calculate(CalcInputs{Fluids()[static_cast<std::size_t>(fluid)], InnerDiameter,
-                                             SmoothnessRatio, Temperature, FlowRate, PipeLength},
-                                  sep);
-  Density = r.Density;
-  MassFlow = r.MassFlow;
-  Velocity = r.Velocity;
-  DynViscosity = r.DynViscosity;
-  KinViscosity = r.KinViscosity;
-  Reynolds = r.Reynolds;
-  Lambda = r.Lambda;
-  Gradient = r.Gradient;
-  PressureLoss = r.PressureLoss;
-
-  ShowResult(Label24, r.texts.Lambda);
-  ShowResult(Label20, r.texts.Density);
-  ShowResult(Label18, r.texts.MassFlow);
-  ShowResult(Label19, r.texts.Velocity);
-  ShowResult(Label21, r.texts.DynViscosity);
-  ShowResult(Label22, r.texts.KinViscosity);
-  ShowResult(Label23, r.texts.Reynolds);
-  ShowResult(Label25, r.texts.Gradient);
-  if (r.TooHigh) {
-    ShowMessage(QMessageBox::Information, kInputErrorTitle,
-                QStringLiteral("Túl magas a surlódási nyomásveszteség! Válasszon nagyobb csőméretet, vagy "
-                               "alacsonyabb térfogatáramot!"));
+  const std::span<const ResultRow> rows = ResultRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!rows[i].afterTooHighMessage) {
+      resultValues_[i]->SetValue(ToQString(outcome.texts[i]));
+    }
   }
-  Shape1->SetFillColor(BandColor(r.band));
-  ShowResult(Label26, r.texts.PressureLoss);
-  ShowResult(Label27, r.texts.Head);
-  RecordCalculation(r.band);
-  if (r.LossOverflow) {
-    ShowMessage(QMessageBox::Information, kInputErrorTitle,
-                QStringLiteral("Túl nagy a csővezeték nyomásvesztesége! Adjon meg rövidebb csőhosszt!"));
+  if (outcome.tooHigh) {
+    ShowMessage(*outcome.tooHigh);
+  }
+  ratingBar_->SetFillColor(BandColor(outcome.band));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].afterTooHighMessage) {
+      resultValues_[i]->SetValue(ToQString(outcome.texts[i]));
+    }
+  }
+  copyAction_->setEnabled(true);
+  printAction_->setEnabled(true);
+  if (outcome.lossTooLarge) {
+    ShowMessage(*outcome.lossTooLarge);
   }
 }
-
-void Form1::ShowResult(ValueLabel* label, const std::string& text) { label->SetValue(ToQString(text)); }
 
 void Form1::Command2_Click() {
   if (messageOpen_) {
@@ -279,21 +233,13 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Text1_GotFocus() {
-  const TypedField& field = Field(InputField::Flow);
-  if (field.checked) {
-    FlowRate = ReadNumber(FieldText(field).toStdString(), separator_).value_or(FlowRate);
-  }
+  behaviour_.FieldEntered(InputField::Flow, FieldText(Field(InputField::Flow)).toStdString());
 }
 
 void Form1::Text6_GotFocus() {
-  const TypedField& field = Field(InputField::Temperature);
-  if (field.checked) {
-    Temperature = ReadFixed4(FieldText(field).toStdString(), separator_).value_or(Temperature);
-  }
+  behaviour_.FieldEntered(InputField::Temperature, FieldText(Field(InputField::Temperature)).toStdString());
 }
 
-void Form1::Text1_LostFocus() { CheckField(Field(InputField::Flow)); }
-void Form1::Text6_LostFocus() { CheckField(Field(InputField::Temperature)); }
 void Form1::Text3_LostFocus() { CheckField(Field(InputField::Length)); }
 
 QString Form1::FieldText(const TypedField& field) {
@@ -303,7 +249,7 @@ QString Form1::FieldText(const TypedField& field) {
   return static_cast<const QLineEdit*>(field.widget)->text();
 }
 
-void Form1::SetFieldText(TypedField& field, const QString& text) {
+void Form1::SetFieldText(const TypedField& field, const QString& text) {
   restoring_ = true;
   if (auto* multiLine = qobject_cast<QTextEdit*>(field.widget)) {
     multiLine->setPlainText(text);
@@ -313,52 +259,46 @@ void Form1::SetFieldText(TypedField& field, const QString& text) {
   restoring_ = false;
 }
 
-bool Form1::CheckField(TypedField& field) {
-  const std::optional<std::string_view> refusal =
-      RefusalOf(field.rule, FieldText(field).toStdString(), separator_);
-  field.checked = true;
+bool Form1::CheckField(const TypedField& field) {
+  const std::optional<Refusal> refusal = behaviour_.CheckField(field.rule, FieldText(field).toStdString());
   if (!refusal) {
     return true;
   }
-  ShowMessage(QMessageBox::Information, kInputErrorTitle, ToQString(*refusal));
-  SetFieldText(field,
-               ToQString(RestoredText(field.rule, field.rememberedText(), field.startupText, separator_)));
-  field.checked = true;
+  ShowMessage(refusal->message);
+  SetFieldText(field, ToQString(refusal->restoredText));
   return false;
 }
 
 // Runs the check of any field whose text changed since it was last checked.
 void Form1::CheckPendingFields() {
-  for (TypedField& field : fields_) {
-    if (!field.checked) {
-      CheckField(field);
-    }
+  for (const InputField rule : behaviour_.FieldsToCheck()) {
+    CheckField(Field(rule));
   }
 }
 
 // Runs once the focus change that left the field has been delivered, so that
 // no message box opens in the middle of it.
 void Form1::CheckAfterFocusLeft(InputField rule, const QPointer<QWidget>& target) {
-  TypedField& field = Field(rule);
-  if (messageOpen_ || field.checked) {
+  const TypedField& field = Field(rule);
+  if (messageOpen_ || behaviour_.FieldChecked(rule)) {
     return;  // already checked, by Calculate or Exit
   }
   // A press on a button moved the focus and is still held. A message box
   // opening now takes the release, so the button's click is lost: it is not
   // left pressed, and the command runs once the field is set right.
   QPushButton* pressed = nullptr;
-  for (QPushButton* button : {Command1, Command2}) {
+  for (QPushButton* button : {calculateButton_, exitButton_}) {
     if (target == button && button->isDown()) {
       pressed = button;
     }
   }
-  if (pressed != nullptr && RefusalOf(field.rule, FieldText(field).toStdString(), separator_)) {
+  if (pressed != nullptr && RefusalOf(field.rule, FieldText(field).toStdString(), behaviour_.Separator())) {
     pressed->setDown(false);
   }
   const bool accepted = CheckField(field);
-  if (!accepted && pressed == Command1) {
+  if (!accepted && pressed == calculateButton_) {
     Command1_Click();
-  } else if (!accepted && pressed == Command2) {
+  } else if (!accepted && pressed == exitButton_) {
     Command2_Click();
   }
 }
@@ -374,11 +314,13 @@ void Form1::PressByAccessKey(QPushButton* button) {
   button->click();
 }
 
-void Form1::ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
+void Form1::ShowMessage(const Message& message) {
   if (QWidget* popup = QApplication::activePopupWidget()) {
     popup->close();
   }
-  QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+  const QMessageBox::Icon icon =
+      message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
+  QMessageBox box(icon, ToQString(message.title), ToQString(message.text), QMessageBox::Ok, this);
   messageOpen_ = true;
   box.exec();
   messageOpen_ = false;
@@ -420,11 +362,11 @@ void Form1::KeepWholeOnScreen() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Shortcut && (watched == Command1 || watched == Command2)) {
+  if (event->type() == QEvent::Shortcut && (watched == calculateButton_ || watched == exitButton_)) {
     PressByAccessKey(static_cast<QPushButton*>(watched));
     return true;
   }
-  if (event->type() == QEvent::ShortcutOverride && record_ && FieldOf(watched) != nullptr &&
+  if (event->type() == QEvent::ShortcutOverride && LastCalculation() && FieldOf(watched) != nullptr &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
       !FieldCopiesItself(static_cast<QWidget*>(watched))) {
     event->ignore();  // a field without a selection leaves Ctrl+C to the window's copy
@@ -439,8 +381,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   if (event->type() == QEvent::FocusIn) {
-    if (field->gotFocus != nullptr) {
-      (this->*field->gotFocus)();
+    if (field->rule == InputField::Flow) {
+      Text1_GotFocus();
+    } else if (field->rule == InputField::Temperature) {
+      Text6_GotFocus();
     }
   } else {
     const QPointer<QWidget> target = QApplication::focusWidget();

@@ -1,5 +1,8 @@
-// The program's one window: the inputs on the left, the results on the
-// right, Calculate and Exit, and the checks of the three typed fields.
+// The program's one window, in Qt Widgets: the inputs on the left, the
+// results on the right, Calculate and Exit. What the window does lives in
+// FormBehaviour; this class turns Qt's events into its calls and shows what
+// comes back. Each control's object name is its name in the window's design
+// (Combo2, Text1, Label18, ...), which tests and screen readers find it by.
 #pragma once
 
 #include <QMessageBox>
@@ -7,12 +10,12 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <optional>
-#include <string>
+#include <vector>
 
 #include "calculation_record.h"
 #include "fixed4.h"
+#include "form_behaviour.h"
 #include "input_checks.h"
 
 class QAction;
@@ -25,7 +28,6 @@ class PickList;
 class PictureBox;
 class Shape;
 class ValueLabel;
-struct PipeType;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -34,24 +36,25 @@ class Form1 : public QWidget {
   explicit Form1(QWidget* parent = nullptr);
 
   // The value a failed check of each field puts back.
-  [[nodiscard]] double FlowRateValue() const { return FlowRate; }
-  [[nodiscard]] Fixed4 TemperatureValue() const { return Temperature; }
-  [[nodiscard]] Fixed4 PipeLengthValue() const { return PipeLength; }
+  [[nodiscard]] double FlowRateValue() const { return behaviour_.RememberedFlow(); }
+  [[nodiscard]] Fixed4 TemperatureValue() const { return behaviour_.RememberedTemperature(); }
+  [[nodiscard]] Fixed4 PipeLengthValue() const { return behaviour_.RememberedLength(); }
 
+  // The handlers of the window's design.
   void Form_Load();
   void Combo3_Click();
   void Command1_Click();
   void Command2_Click();
   void Text1_GotFocus();
   void Text6_GotFocus();
-  void Text1_LostFocus();
-  void Text6_LostFocus();
   void Text3_LostFocus();
 
   // The last calculation's record, once there is one.
-  [[nodiscard]] const std::optional<CalculationRecord>& LastCalculation() const { return record_; }
+  [[nodiscard]] const std::optional<CalculationRecord>& LastCalculation() const {
+    return behaviour_.LastCalculation();
+  }
   // Copies the last calculation to the clipboard, as text and as an HTML table.
-  void CopyCalculation();
+  void CopyCalculation() const;
   // Opens the print preview of the last calculation's sheet.
   void PrintCalculation();
 
@@ -61,10 +64,6 @@ class Form1 : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // The start-up values of the flow [m3/h] and the temperature [degrees C].
-  static constexpr double kStartupFlow = 0.6;
-  static constexpr int kStartupTemperature = 40;
-
   void BuildControls();
   void BuildInputPanel();
   void BuildResultsPanel();
@@ -72,7 +71,6 @@ class Form1 : public QWidget {
   void FitListPopups();
   void BuildSizeListColumns();
   void BuildRecordActions();
-  void RecordCalculation(RatingBand band);
   [[nodiscard]] static bool FieldCopiesItself(const QWidget* field);
   // Fills the opened size list's figures and colours for the inputs on the
   // window; changes nothing else.
@@ -81,58 +79,30 @@ class Form1 : public QWidget {
   ValueLabel* AddValueLabel(const QString& name, const QString& caption, const QLabel* captionLabel,
                             const QRect& twipsRect);
 
-  // A typed field: its widget, the rule its text must pass, the handler that
-  // remembers its value when it gains the focus (none for the length), and
-  // the text of the remembered value that a refused text gives way to.
+  // A typed field: the rule its text must pass, and its widget.
   struct TypedField {
     InputField rule = InputField::Flow;
     QWidget* widget = nullptr;
-    void (Form1::*gotFocus)() = nullptr;
-    std::function<std::string()> rememberedText;
-    std::string startupText;
-    // Whether the text has passed its check (or was put back) since it last
-    // changed; Calculate never reads a field that has not.
-    bool checked = true;
   };
   void DescribeTypedFields();
-  TypedField& Field(InputField rule);
-  TypedField* FieldOf(const QObject* widget);
+  [[nodiscard]] const TypedField& Field(InputField rule) const;
+  [[nodiscard]] const TypedField* FieldOf(const QObject* widget) const;
   [[nodiscard]] static QString FieldText(const TypedField& field);
-  void SetFieldText(TypedField& field, const QString& text);
+  void SetFieldText(const TypedField& field, const QString& text);
   // A field's check: accepts the text as it is, or shows the message and
   // puts back the remembered value. Returns whether it was accepted.
-  bool CheckField(TypedField& field);
+  bool CheckField(const TypedField& field);
   void CheckPendingFields();
   void CheckAfterFocusLeft(InputField rule, const QPointer<QWidget>& target);
   void PressByAccessKey(QPushButton* button);
   void KeepWholeOnScreen();
-  void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
-  // The pipe type selected in Combo3, or nullptr when none is.
-  [[nodiscard]] const PipeType* SelectedPipeType() const;
-  void ShowPipePicture(const PipeType& type);
-  static void ShowResult(ValueLabel* label, const std::string& text);
+  void ShowMessage(const Message& message);
+  void ShowPipePicture(int pipeType);
 
-  // Form variables: the last inputs and results.
-  double FlowRate = 0;
-  Fixed4 Temperature;
-  Fixed4 PipeLength;
-  Fixed4 InnerDiameter;
-  Fixed4 SmoothnessRatio;
-  Fixed4 Density;
-  Fixed4 MassFlow;
-  Fixed4 Velocity;
-  Fixed4 DynViscosity;
-  Fixed4 KinViscosity;
-  Fixed4 Reynolds;
-  Fixed4 PressureLoss;
-  float Lambda = 0;
-  float Gradient = 0;
-
-  std::string separator_;
+  FormBehaviour behaviour_;
   // In the order Calculate reads them: temperature, flow, length.
   std::array<TypedField, 3> fields_;
   bool restoring_ = false;
-  std::optional<CalculationRecord> record_;
   QAction* copyAction_ = nullptr;
   QAction* printAction_ = nullptr;
   QMenu* contextMenu_ = nullptr;
@@ -140,29 +110,21 @@ class Form1 : public QWidget {
   bool iconQueued_ = false;
   bool placeChecked_ = false;
 
-  PictureBox* Picture1 = nullptr;
-  PictureBox* Picture2 = nullptr;
-  PictureBox* Picture3 = nullptr;
-  PictureBox* Picture4 = nullptr;
-  PictureBox* Picture5 = nullptr;
-  PictureBox* Picture6 = nullptr;
-  PickList* Combo1 = nullptr;
-  PickList* Combo2 = nullptr;
-  PickList* Combo3 = nullptr;
-  QTextEdit* Text1 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  QTextEdit* Text6 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  Shape* Shape1 = nullptr;
-  ValueLabel* Label18 = nullptr;
-  ValueLabel* Label19 = nullptr;
-  ValueLabel* Label20 = nullptr;
-  ValueLabel* Label21 = nullptr;
-  ValueLabel* Label22 = nullptr;
-  ValueLabel* Label23 = nullptr;
-  ValueLabel* Label24 = nullptr;
-  ValueLabel* Label25 = nullptr;
-  ValueLabel* Label26 = nullptr;
-  ValueLabel* Label27 = nullptr;
+  PictureBox* bannerPicture_ = nullptr;      // Picture1
+  PictureBox* inputPanel_ = nullptr;         // Picture2
+  PictureBox* resultsPanel_ = nullptr;       // Picture3
+  PictureBox* galvanisedPicture_ = nullptr;  // Picture4
+  PictureBox* copperPicture_ = nullptr;      // Picture5
+  PictureBox* corrugatedPicture_ = nullptr;  // Picture6
+  PickList* sizeList_ = nullptr;             // Combo1
+  PickList* fluidList_ = nullptr;            // Combo2
+  PickList* pipeTypeList_ = nullptr;         // Combo3
+  QTextEdit* flowField_ = nullptr;           // Text1
+  QLineEdit* lengthField_ = nullptr;         // Text3
+  QTextEdit* temperatureField_ = nullptr;    // Text6
+  QPushButton* calculateButton_ = nullptr;   // Command1
+  QPushButton* exitButton_ = nullptr;        // Command2
+  Shape* ratingBar_ = nullptr;               // Shape1
+  // One for each of ResultRows(), in its order (Label18 ... Label27).
+  std::vector<ValueLabel*> resultValues_;
 };

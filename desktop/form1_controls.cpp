@@ -15,14 +15,14 @@
 #include "artwork.h"
 #include "form1.h"
 #include "form1_style.h"
-#include "number_text.h"
 #include "pick_list.h"
 #include "picture_box.h"
 #include "qt_text.h"
-#include "rating_words.h"
+#include "result_rows.h"
 #include "shape.h"
 #include "size_list_delegate.h"
 #include "value_label.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -55,6 +55,44 @@ void FillLightYellow(QLabel* label) {
   p.setColor(QPalette::Window, kLightYellow);
   label->setPalette(p);
   label->setAutoFillBackground(true);
+}
+
+// Where each result row stands in the results panel, in twips: its caption
+// label (sized to its text where no width is given; the lower rows' captions
+// are bold) and its value label of 945 x 255.
+struct ResultPlace {
+  std::string ResultTexts::*text;
+  const char* captionName;
+  int captionLeft;
+  int captionTop;
+  int captionWidth;  // 0: sized to its text
+  int captionHeight;
+  bool boldCaption;
+  const char* valueName;
+  int valueLeft;
+  int valueTop;
+};
+
+constexpr ResultPlace kResultPlaces[] = {
+    {&ResultTexts::MassFlow, "Label4", 225, 585, 0, 0, false, "Label18", 3525, 585},
+    {&ResultTexts::Velocity, "Label6", 225, 1065, 0, 0, false, "Label19", 3525, 1080},
+    {&ResultTexts::Density, "Label8", 225, 1575, 0, 0, false, "Label20", 3525, 1575},
+    {&ResultTexts::DynViscosity, "Label9", 225, 2040, 0, 0, false, "Label21", 3525, 2025},
+    {&ResultTexts::KinViscosity, "Label11", 225, 2505, 0, 0, false, "Label22", 3525, 2475},
+    {&ResultTexts::Reynolds, "Label12", 225, 2970, 0, 0, false, "Label23", 3525, 2970},
+    {&ResultTexts::Lambda, "Label13", 225, 3420, 0, 0, false, "Label24", 3525, 3420},
+    {&ResultTexts::Gradient, "Label14", 180, 3960, 0, 0, true, "Label25", 3525, 3900},
+    {&ResultTexts::PressureLoss, "Label16", 120, 4800, 3795, 285, true, "Label26", 3480, 4800},
+    {&ResultTexts::Head, "Label17", 2640, 5100, 630, 285, true, "Label27", 3480, 5100},
+};
+
+const ResultPlace& PlaceOf(const ResultRow& row) {
+  for (const ResultPlace& place : kResultPlaces) {
+    if (place.text == row.text) {
+      return place;
+    }
+  }
+  qFatal("A result row has no place in the window");
 }
 
 QTextEdit* MultiLineField(const QString& name, QWidget* parent) {
@@ -104,47 +142,45 @@ void Form1::BuildControls() {
   setPalette(LightPalette(kAmber));
   setAutoFillBackground(true);
 
-  Picture1 = new PictureBox(QStringLiteral("Picture1"), PictureBox::Border::None, this);
-  Place(Picture1, Twips(45, 90, 4920, 1140));
-  Picture1->AddArtwork(kBannerArt, QRect(0, 0, 330, 78));
-  Picture1->AddArtwork(kEmblemArt, QRect(8, 7, 64, 64));
-  Picture1->setAccessibleName(QStringLiteral("Vavizir-Irod"));
-  QLabel* label32 = AddLabel(QStringLiteral("Label32"), QString(), Picture1, 1440, 900);
+  bannerPicture_ = new PictureBox(QStringLiteral("Picture1"), PictureBox::Border::None, this);
+  Place(bannerPicture_, Twips(45, 90, 4920, 1140));
+  bannerPicture_->AddArtwork(kBannerArt, QRect(0, 0, 330, 78));
+  bannerPicture_->AddArtwork(kEmblemArt, QRect(8, 7, 64, 64));
+  bannerPicture_->setAccessibleName(ToQString(kBannerName));
+  QLabel* label32 = AddLabel(QStringLiteral("Label32"), QString(), bannerPicture_, 1440, 900);
   MakeTransparent(label32);
   Place(label32, Twips(1440, 900, 1860, 210));
 
-  Picture2 = new PictureBox(QStringLiteral("Picture2"), PictureBox::Border::Sunken, this);
-  Picture2->SetBackground(kLightYellow);
-  Place(Picture2, Twips(270, 1395, 5430, 3210));
+  inputPanel_ = new PictureBox(QStringLiteral("Picture2"), PictureBox::Border::Sunken, this);
+  inputPanel_->SetBackground(kLightYellow);
+  Place(inputPanel_, Twips(270, 1395, 5430, 3210));
   BuildInputPanel();
 
-  Picture3 = new PictureBox(QStringLiteral("Picture3"), PictureBox::Border::Sunken, this);
-  Picture3->SetBackground(kLightYellow);
-  Place(Picture3, Twips(5940, 180, 5055, 5565));
+  resultsPanel_ = new PictureBox(QStringLiteral("Picture3"), PictureBox::Border::Sunken, this);
+  resultsPanel_->SetBackground(kLightYellow);
+  Place(resultsPanel_, Twips(5940, 180, 5055, 5565));
   BuildResultsPanel();
 
-  Command1 = new QPushButton(QStringLiteral("&Számítás"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Place(Command1, Twips(3600, 4920, 2100, 855));
-  Command2 = new QPushButton(QStringLiteral("&Kilépés"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Place(Command2, Twips(9180, 5880, 1845, 525));
-  for (QPushButton* button : {Command1, Command2}) {
+  calculateButton_ = new QPushButton(ToQString(kCalculateButton), this);
+  calculateButton_->setObjectName(QStringLiteral("Command1"));
+  Place(calculateButton_, Twips(3600, 4920, 2100, 855));
+  exitButton_ = new QPushButton(ToQString(kExitButton), this);
+  exitButton_->setObjectName(QStringLiteral("Command2"));
+  Place(exitButton_, Twips(9180, 5880, 1845, 525));
+  for (QPushButton* button : {calculateButton_, exitButton_}) {
     // Enter presses a button only while it has the focus; neither is a
     // default button.
     button->setAutoDefault(true);
     button->setDefault(false);
   }
 
-  QLabel* label30 =
-      AddLabel(QStringLiteral("Label30"), QStringLiteral("Információ: Vavizir-Irod"), this, 300, 4980);
+  QLabel* label30 = AddLabel(QStringLiteral("Label30"), ToQString(kDistributorLine), this, 300, 4980);
   label30->setFont(UiFont(FontRole::Arial, 13, true, true));
   SetTextColor(label30, kDarkRed);
   MakeTransparent(label30);
   label30->adjustSize();
 
-  QLabel* label33 =
-      AddLabel(QStringLiteral("Label33"), QStringLiteral("www.vavizir-irod.example"), this, 360, 5220);
+  QLabel* label33 = AddLabel(QStringLiteral("Label33"), ToQString(kDistributorAddress), this, 360, 5220);
   SetTextColor(label33, kDarkRed);
   MakeTransparent(label33);
   // The address at its 21 px, or smaller where a font of other widths would
@@ -152,16 +188,12 @@ void Form1::BuildControls() {
   for (int pixels = 21; pixels >= 12; --pixels) {
     label33->setFont(UiFont(FontRole::ArialBlack, pixels, true, true));
     label33->adjustSize();
-    if (label33->geometry().right() < Command1->geometry().left() - 4) {
+    if (label33->geometry().right() < calculateButton_->geometry().left() - 4) {
       break;
     }
   }
 
-  QLabel* label29 =
-      AddLabel(QStringLiteral("Label29"),
-               QStringLiteral(
-                   "Figyelem!   A program csak az egyenes csővezeték szakaszok nyomásveszteségét számolja."),
-               this, 420, 5880);
+  QLabel* label29 = AddLabel(QStringLiteral("Label29"), ToQString(kStraightSectionsNote), this, 420, 5880);
   MakeTransparent(label29);
   label29->setWordWrap(true);
   Place(label29, QRect(Px(420), Px(5880), Px(9645), std::max(Px(195), label29->heightForWidth(Px(9645)))));
@@ -176,162 +208,139 @@ void Form1::BuildControls() {
 }
 
 void Form1::BuildInputPanel() {
-  QLabel* title = AddLabel(QStringLiteral("Label3"), QStringLiteral("Bemenő adatok"), Picture2, 120, 135);
+  QLabel* title = AddLabel(QStringLiteral("Label3"), ToQString(kInputPanelTitle), inputPanel_, 120, 135);
   title->setFont(UiFont(FontRole::Sans, 13, true));
   Place(title, Twips(120, 135, 1905, 375));
 
   // The three pick-only lists, each with its caption.
-  const auto addList = [this](const QString& name, const QString& captionName, const QString& caption,
+  const auto addList = [this](const QString& name, const QString& captionName, std::string_view caption,
                               int captionTop, const QRect& place) {
-    AddLabel(captionName, caption, Picture2, 240, captionTop);
-    auto* combo = new PickList(name, Picture2);
+    AddLabel(captionName, ToQString(caption), inputPanel_, 240, captionTop);
+    auto* combo = new PickList(name, inputPanel_);
     combo->setPalette(LightPalette());  // its opened list is a window of its own, on grey, not amber
     Place(combo, place);
     return combo;
   };
-  const QString fluidCaption = QStringLiteral("Az áramló közeg:");
-  Combo2 = addList(QStringLiteral("Combo2"), QStringLiteral("Label15"), fluidCaption, 540,
-                   Twips(2200, 465, 3075, 315));
-  const QString typeCaption = QStringLiteral("Csővezeték típusa:");
-  Combo3 = addList(QStringLiteral("Combo3"), QStringLiteral("Label1(0)"), typeCaption, 1020,
-                   Twips(2200, 960, 3075, 315));
-  const QString sizeCaption = QStringLiteral("Csővezeték mérete:");
-  Combo1 = addList(QStringLiteral("Combo1"), QStringLiteral("Label1(1)"), sizeCaption, 1440,
-                   Twips(2200, 1440, 1635, 315));
+  fluidList_ = addList(QStringLiteral("Combo2"), QStringLiteral("Label15"), kFluidCaption, 540,
+                       Twips(2200, 465, 3075, 315));
+  pipeTypeList_ = addList(QStringLiteral("Combo3"), QStringLiteral("Label1(0)"), kPipeTypeCaption, 1020,
+                          Twips(2200, 960, 3075, 315));
+  sizeList_ = addList(QStringLiteral("Combo1"), QStringLiteral("Label1(1)"), kPipeSizeCaption, 1440,
+                      Twips(2200, 1440, 1635, 315));
   BuildSizeListColumns();
 
-  const QString lengthCaption = QStringLiteral("Csővezeték hossza [m]:");
-  QLabel* label5 = AddLabel(QStringLiteral("Label5"), lengthCaption, Picture2, 240, 1980);
+  QLabel* label5 = AddLabel(QStringLiteral("Label5"), ToQString(kLengthCaption), inputPanel_, 240, 1980);
   Place(label5, Twips(240, 1980, 2175, 285));
-  Text3 = new QLineEdit(QStringLiteral("0"), Picture2);
-  Text3->setObjectName(QStringLiteral("Text3"));
-  Text3->setAlignment(Qt::AlignCenter);
-  Text3->setMaxLength(std::numeric_limits<int>::max());
-  Place(Text3, Twips(2400, 1920, 825, 285));
+  lengthField_ = new QLineEdit(ToQString(behaviour_.StartupText(InputField::Length)), inputPanel_);
+  lengthField_->setObjectName(QStringLiteral("Text3"));
+  lengthField_->setAlignment(Qt::AlignCenter);
+  lengthField_->setMaxLength(std::numeric_limits<int>::max());
+  Place(lengthField_, Twips(2400, 1920, 825, 285));
 
-  const QString flowCaption = QStringLiteral("Térfogatáram [m3/óra]:");
-  AddLabel(QStringLiteral("Label2"), flowCaption, Picture2, 240, 2400);
-  Text1 = MultiLineField(QStringLiteral("Text1"), Picture2);
-  Text1->setPlainText(ToQString(FormatNumber(kStartupFlow, separator_)) + QStringLiteral("\r\n"));
-  Place(Text1, Twips(2400, 2340, 825, 285));
+  AddLabel(QStringLiteral("Label2"), ToQString(kFlowCaption), inputPanel_, 240, 2400);
+  flowField_ = MultiLineField(QStringLiteral("Text1"), inputPanel_);
+  flowField_->setPlainText(ToQString(behaviour_.StartupText(InputField::Flow)));
+  Place(flowField_, Twips(2400, 2340, 825, 285));
 
-  const QString temperatureCaption = QStringLiteral("Áramló közeg hőmérséklete:");
-  AddLabel(QStringLiteral("Label7"), temperatureCaption, Picture2, 240, 2805);
-  Text6 = MultiLineField(QStringLiteral("Text6"), Picture2);
-  Text6->setPlainText(QString::number(kStartupTemperature) + QStringLiteral("\r\n"));
-  Place(Text6, Twips(2400, 2760, 825, 285));
+  AddLabel(QStringLiteral("Label7"), ToQString(kTemperatureCaption), inputPanel_, 240, 2805);
+  temperatureField_ = MultiLineField(QStringLiteral("Text6"), inputPanel_);
+  temperatureField_->setPlainText(ToQString(behaviour_.StartupText(InputField::Temperature)));
+  Place(temperatureField_, Twips(2400, 2760, 825, 285));
 
   // Screen readers name each entry after its caption, without the colon.
-  const auto name = [](QWidget* w, QString caption) {
-    caption.chop(1);
-    w->setAccessibleName(caption);
+  const auto name = [](QWidget* w, std::string_view caption) {
+    caption.remove_suffix(1);
+    w->setAccessibleName(ToQString(caption));
   };
-  name(Combo2, fluidCaption);
-  name(Combo3, typeCaption);
-  name(Combo1, sizeCaption);
-  name(Text3, lengthCaption);
-  name(Text1, flowCaption);
-  name(Text6, temperatureCaption);
+  name(fluidList_, kFluidCaption);
+  name(pipeTypeList_, kPipeTypeCaption);
+  name(sizeList_, kPipeSizeCaption);
+  name(lengthField_, kLengthCaption);
+  name(flowField_, kFlowCaption);
+  name(temperatureField_, kTemperatureCaption);
 
-  Picture5 = new PictureBox(QStringLiteral("Picture5"), PictureBox::Border::Sunken, Picture2);
-  Picture5->AddArtwork(kCopperArt, QRect(0, 0, 80, 80));
-  Picture5->setAccessibleName(QStringLiteral("Vörösrézcső"));
-  Picture6 = new PictureBox(QStringLiteral("Picture6"), PictureBox::Border::Sunken, Picture2);
-  Picture6->AddArtwork(kCorrugatedArt, QRect(0, 0, 80, 80));
-  Picture6->setAccessibleName(QStringLiteral("Sorvane rozsdamentes acél hullámcső"));
-  Picture4 = new PictureBox(QStringLiteral("Picture4"), PictureBox::Border::Sunken, Picture2);
-  Picture4->AddArtwork(kSteelArt, QRect(0, 0, 80, 80));
-  Picture4->setAccessibleName(QStringLiteral("Kívül horganyzott simafalú acélcső"));
-  for (PictureBox* picture : {Picture5, Picture6, Picture4}) {
-    Place(picture, Twips(4020, 1440, 1200, 1200));
-    picture->hide();
-  }
+  // The pipe types' pictures, named after their types.
+  const auto addPicture = [this](const QString& name, const QString& art, PipePicture picture) {
+    auto* box = new PictureBox(name, PictureBox::Border::Sunken, inputPanel_);
+    box->AddArtwork(art, QRect(0, 0, 80, 80));
+    for (const PipeType& type : PipeTypes()) {
+      if (type.picture == picture) {
+        box->setAccessibleName(ToQString(type.name));
+      }
+    }
+    Place(box, Twips(4020, 1440, 1200, 1200));
+    box->hide();
+    return box;
+  };
+  copperPicture_ = addPicture(QStringLiteral("Picture5"), kCopperArt, PipePicture::Copper);
+  corrugatedPicture_ = addPicture(QStringLiteral("Picture6"), kCorrugatedArt, PipePicture::Corrugated);
+  galvanisedPicture_ = addPicture(QStringLiteral("Picture4"), kSteelArt, PipePicture::Galvanised);
 }
 
 void Form1::BuildResultsPanel() {
-  QLabel* title = AddLabel(QStringLiteral("Label10"), QStringLiteral("Számított adatok"), Picture3, 180, 135);
+  QLabel* title = AddLabel(QStringLiteral("Label10"), ToQString(kResultsPanelTitle), resultsPanel_, 180, 135);
   title->setFont(UiFont(FontRole::Sans, 13, true));
   title->adjustSize();
 
-  struct Row {
-    const char* captionName;
-    const char* caption;
-    ValueLabel** value;
-    const char* valueName;
-    int captionTop;
-    int valueTop;
-  };
-  const Row rows[] = {
-      {"Label4", "Tömegáram [kg/s]:", &Label18, "Label18", 585, 585},
-      {"Label6", "Áramlási sebesség [m/s]:", &Label19, "Label19", 1065, 1080},
-      {"Label8", "Sűrűség [kg/m3]:", &Label20, "Label20", 1575, 1575},
-      {"Label9", "Dinamikai viszkozitás [mPa.s]:", &Label21, "Label21", 2040, 2025},
-      {"Label11", "Kinematikai viszkozitás [mm2/s]:", &Label22, "Label22", 2505, 2475},
-      {"Label12", "Reynolds szám:", &Label23, "Label23", 2970, 2970},
-      {"Label13", "Csősurlódási tényező:", &Label24, "Label24", 3420, 3420},
-  };
-  for (const Row& row : rows) {
-    const QString caption = QString::fromUtf8(row.caption);
-    const QLabel* captionLabel =
-        AddLabel(QString::fromUtf8(row.captionName), caption, Picture3, 225, row.captionTop);
-    *row.value = AddValueLabel(QString::fromUtf8(row.valueName), caption.chopped(1), captionLabel,
-                               Twips(3525, row.valueTop, 945, 255));
+  // The rating bar behind the gradient row.
+  ratingBar_ = new Shape(QStringLiteral("Shape1"), BandColor(RatingBand::Adequate), resultsPanel_);
+  Place(ratingBar_, Twips(120, 3870, 4760, 390));
+
+  // The result rows: each caption, and its value label beside it.
+  QLabel* gradientCaption = nullptr;
+  for (const ResultRow& row : ResultRows()) {
+    const ResultPlace& place = PlaceOf(row);
+    QLabel* caption = AddLabel(QString::fromLatin1(place.captionName), ToQString(row.caption), resultsPanel_,
+                               place.captionLeft, place.captionTop);
+    const bool gradient = row.text == &ResultTexts::Gradient;
+    if (place.boldCaption) {
+      caption->setFont(UiFont(FontRole::Sans, 11, true));
+      if (gradient) {
+        MakeTransparent(caption);  // it stands on the rating bar
+      }
+      if (place.captionWidth == 0) {
+        caption->adjustSize();
+      } else {
+        Place(caption, Twips(place.captionLeft, place.captionTop, place.captionWidth, place.captionHeight));
+      }
+    }
+    ValueLabel* value = AddValueLabel(QString::fromLatin1(place.valueName), ToQString(row.name), caption,
+                                      Twips(place.valueLeft, place.valueTop, 945, 255));
+    if (gradient) {
+      value->SetValueFont(UiFont(FontRole::Sans, 16, true));
+      MakeTransparent(value);
+      gradientCaption = caption;
+    }
+    resultValues_.push_back(value);
   }
 
-  // The rating bar behind the gradient row, and its legend.
-  Shape1 = new Shape(QStringLiteral("Shape1"), BandColor(RatingBand::Adequate), Picture3);
-  Place(Shape1, Twips(120, 3870, 4760, 390));
-  const QString gradientCaption = QStringLiteral("Surlódási nyomásveszteség [Pa/m]:");
-  QLabel* label14 = AddLabel(QStringLiteral("Label14"), gradientCaption, Picture3, 180, 3960);
-  label14->setFont(UiFont(FontRole::Sans, 11, true));
-  MakeTransparent(label14);
-  label14->adjustSize();
-  Label25 = AddValueLabel(QStringLiteral("Label25"), gradientCaption.chopped(1), label14,
-                          Twips(3525, 3900, 945, 255));
-  Label25->SetValueFont(UiFont(FontRole::Sans, 16, true));
-  MakeTransparent(Label25);
-
+  // The legend under the rating bar.
   const int legendLeft[] = {120, 1320, 2520, 3720};
   const int captionLeft[] = {180, 1320, 2535, 3780};
-  const RatingBand bands[] = {RatingBand::Low, RatingBand::Adequate, RatingBand::SlightlyHigh,
-                              RatingBand::High};
   for (int i = 0; i < 4; ++i) {
-    auto* swatch = new Shape(QStringLiteral("Shape3(%1)").arg(i), BandColor(bands[i]), Picture3);
+    const RatingBand band = kLegendBands[i];
+    auto* swatch = new Shape(QStringLiteral("Shape3(%1)").arg(i), BandColor(band), resultsPanel_);
     Place(swatch, Twips(legendLeft[i], 4300, 1155, 315));
-    const std::string_view words = RatingWords(bands[i]);
-    QLabel* caption =
-        AddLabel(QStringLiteral("Label28(%1)").arg(i), ToQString(words), Picture3, captionLeft[i], 4350);
+    QLabel* caption = AddLabel(QStringLiteral("Label28(%1)").arg(i), ToQString(RatingWords(band)),
+                               resultsPanel_, captionLeft[i], 4350);
     caption->setAlignment(Qt::AlignCenter);
     MakeTransparent(caption);
     Place(caption, Twips(captionLeft[i], 4350, 1095, 255));
   }
 
-  const QString lossCaption = QStringLiteral("Csővezeték nyomásvesztesége [Pa]:");
-  QLabel* label16 = AddLabel(QStringLiteral("Label16"), lossCaption, Picture3, 120, 4800);
-  label16->setFont(UiFont(FontRole::Sans, 11, true));
-  Place(label16, Twips(120, 4800, 3795, 285));
-  Label26 =
-      AddValueLabel(QStringLiteral("Label26"), lossCaption.chopped(1), label16, Twips(3480, 4800, 945, 255));
-
-  QLabel* label17 = AddLabel(QStringLiteral("Label17"), QStringLiteral("[vo.m]:"), Picture3, 2640, 5100);
-  label17->setFont(UiFont(FontRole::Sans, 11, true));
-  Place(label17, Twips(2640, 5100, 630, 285));
-  Label27 = AddValueLabel(QStringLiteral("Label27"), QStringLiteral("Nyomásveszteség [vo.m]"), label17,
-                          Twips(3480, 5100, 945, 255));
-
   // The value labels lie over their captions where they meet, and the
   // gradient row over its bar.
-  for (QLabel* value : {Label18, Label19, Label20, Label21, Label22, Label23, Label24, Label26, Label27}) {
+  for (ValueLabel* value : resultValues_) {
     value->raise();
   }
-  label14->raise();
-  Label25->raise();
+  gradientCaption->raise();
+  resultValues_[RowIndexOf(&ResultTexts::Gradient)]->raise();
 }
 
 // The long fluid and pipe-type names are cut in their closed lists; the
 // opened lists are wide enough to show them whole.
 void Form1::FitListPopups() {
-  for (PickList* combo : {Combo2, Combo3}) {
+  for (PickList* combo : {fluidList_, pipeTypeList_}) {
     combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth() + 4);
   }
 }
@@ -339,7 +348,7 @@ void Form1::FitListPopups() {
 // The opened size list has three columns: the size, and the velocity and
 // gradient it would give; the closed list shows the size alone.
 void Form1::BuildSizeListColumns() {
-  auto* view = new QTreeView(Combo1);
+  auto* view = new QTreeView(sizeList_);
   view->setObjectName(QStringLiteral("Combo1 list"));
   view->setRootIsDecorated(false);
   view->setItemsExpandable(false);
@@ -351,16 +360,18 @@ void Form1::BuildSizeListColumns() {
   view->header()->setStretchLastSection(false);
   view->header()->setDefaultAlignment(Qt::AlignCenter);
   view->setItemDelegate(new SizeListDelegate(view));
-  Combo1->setView(view);
-  auto* model = static_cast<QStandardItemModel*>(Combo1->model());
+  sizeList_->setView(view);
+  auto* model = static_cast<QStandardItemModel*>(sizeList_->model());
   model->setColumnCount(3);
   model->setHorizontalHeaderLabels(
-      {QStringLiteral("Méret"), QStringLiteral("v [m/s]"), QStringLiteral("R [Pa/m]")});
+      {ToQString(kSizeColumn), ToQString(kVelocityColumn), ToQString(kGradientColumn)});
 }
 
 void Form1::SetTabOrder() {
-  QWidget* const order[] = {Command1, Picture2, Text6,    Combo1, Text1,    Combo2,   Picture3,
-                            Text3,    Picture1, Command2, Combo3, Picture5, Picture6, Picture4};
+  QWidget* const order[] = {calculateButton_,   inputPanel_,       temperatureField_, sizeList_,
+                            flowField_,         fluidList_,        resultsPanel_,     lengthField_,
+                            bannerPicture_,     exitButton_,       pipeTypeList_,     copperPicture_,
+                            corrugatedPicture_, galvanisedPicture_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
     setTabOrder(order[i], order[i + 1]);
   }

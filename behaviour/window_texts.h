@@ -1,0 +1,74 @@
+// Every text the window shows, in one place, so that the desktop window and
+// the web page say the same, letter for letter. Captions end in a colon as
+// the window writes them; "&" marks a button's access key.
+#pragma once
+
+#include <string_view>
+
+#include "pressure_loss.h"
+
+// The program's name, which is also the window's caption, and the window's
+// fixed texts.
+inline constexpr std::string_view kProgramName = "Sorvane - Flow";
+inline constexpr std::string_view kInputPanelTitle = "Bemenő adatok";
+inline constexpr std::string_view kResultsPanelTitle = "Számított adatok";
+inline constexpr std::string_view kCalculateButton = "&Számítás";
+inline constexpr std::string_view kExitButton = "&Kilépés";
+inline constexpr std::string_view kBannerName = "Vavizir-Irod";
+inline constexpr std::string_view kDistributorLine = "Információ: Vavizir-Irod";
+inline constexpr std::string_view kDistributorAddress = "www.vavizir-irod.example";
+inline constexpr std::string_view kStraightSectionsNote =
+    "Figyelem!   A program csak az egyenes csővezeték szakaszok nyomásveszteségét számolja.";
+
+// The input captions.
+inline constexpr std::string_view kFluidCaption = "Az áramló közeg:";
+inline constexpr std::string_view kPipeTypeCaption = "Csővezeték típusa:";
+inline constexpr std::string_view kPipeSizeCaption = "Csővezeték mérete:";
+inline constexpr std::string_view kLengthCaption = "Csővezeték hossza [m]:";
+inline constexpr std::string_view kFlowCaption = "Térfogatáram [m3/óra]:";
+inline constexpr std::string_view kTemperatureCaption = "Áramló közeg hőmérséklete:";
+
+// The messages, and the title of those about the inputs.
+inline constexpr std::string_view kInputErrorTitle = "Hibás bemenő adat";
+inline constexpr std::string_view kNotANumber = "Kérem adjon meg számot!";
+inline constexpr std::string_view kFlowRange = "A térfogatáram 0,01 és 100 m3/h között lehet!";
+inline constexpr std::string_view kTemperatureRange = "A hőmérséklet 0 és 100°C között lehet!";
+inline constexpr std::string_view kLengthNotPositive = "A csőhossz pozitív kell legyen!";
+inline constexpr std::string_view kLengthTooLarge = "A csőhossz túl nagy!";
+inline constexpr std::string_view kGradientTooHigh =
+    "Túl magas a surlódási nyomásveszteség! Válasszon nagyobb csőméretet, vagy alacsonyabb térfogatáramot!";
+inline constexpr std::string_view kLossTooLarge =
+    "Túl nagy a csővezeték nyomásvesztesége! Adjon meg rövidebb csőhosszt!";
+inline constexpr std::string_view kChoosePipeType = "Válasszon csőtípust";
+
+// The opened size list's columns.
+inline constexpr std::string_view kSizeColumn = "Méret";
+inline constexpr std::string_view kVelocityColumn = "v [m/s]";
+inline constexpr std::string_view kGradientColumn = "R [Pa/m]";
+
+// Copying and printing the last calculation.
+inline constexpr std::string_view kCopyResults = "Eredmények másolása";
+inline constexpr std::string_view kPrintSheet = "Nyomtatás…";
+inline constexpr std::string_view kPrintPreviewTitle = "Nyomtatási kép – ";
+inline constexpr std::string_view kSheetSubtitle = "Egyenes csővezeték súrlódási nyomásvesztesége";
+inline constexpr std::string_view kSheetTimeCaption = "Számítás ideje: ";
+inline constexpr std::string_view kRatingCaption = "Minősítés";
+
+// The rating bands in words, as the legend under the rating bar names them.
+constexpr std::string_view RatingWords(RatingBand band) {
+  switch (band) {
+    case RatingBand::Low:
+      return "Alacsony";
+    case RatingBand::Adequate:
+      return "Megfelelő";
+    case RatingBand::SlightlyHigh:
+      return "Enyhén magas";
+    case RatingBand::High:
+      return "Magas";
+  }
+  return "Megfelelő";
+}
+
+// The bands in the legend's order, left to right.
+inline constexpr RatingBand kLegendBands[] = {RatingBand::Low, RatingBand::Adequate, RatingBand::SlightlyHigh,
+                                              RatingBand::High};
