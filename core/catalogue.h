@@ -2,20 +2,31 @@
 // keys by which the window and the calculation find a record; the window
 // lists the names in this order.
 //
-// Fluids: water and propylene-glycol/water mixtures of 10 % to 60 %, each
-// with two correlations fitted over 0 to 100 degrees C (the temperatures the
-// window admits):
+// Fluids: water and propylene-glycol/water mixtures of 10 % to 60 % glycol by
+// mass, each with two correlations:
 //   specific volume [m3/kg]    A + B*T + C*T^2        (density is 1 / that)
 //   dynamic viscosity [mPa s]  D + E*exp(-T/F) + G*exp(-T/H)
-// Every coefficient is the double nearest to the decimal written in
-// catalogue.cpp; water's B is the only negative one.
+// Where they come from: they are the correlations of the printed tables the
+// program's results are compared with, fitted over 0 to 100 degrees C (the
+// temperatures the window admits); outside that range they are
+// extrapolations the window never asks for. They stay as they are so that
+// the digits agree with those tables, although they are not today's
+// reference values: water's density, for one, comes out up to about 1 %
+// high (990.98 kg/m3 at 60 degrees C against 983.2 in the IAPWS-95 tables).
+// Every coefficient is the double nearest to the decimal written
+// in catalogue.cpp; water's B is the only negative one.
 //
 // Pipes: three types, each with its sizes. A size has its list text (a label
 // only, never read as a number), the inner diameter d [mm] and the smoothness
 // ratio k = d / absolute roughness, which enters the Colebrook-White term
-// 1 / (3.72 k). Copper and galvanised sizes are named "outer x wall"; their d
-// is the outer diameter less two walls. The corrugated sizes are named by
-// nominal diameter and their d and k are the maker's catalogue figures.
+// 1 / (3.72 k). Where they come from:
+//   - copper and galvanised steel: the makers' published metric tube sizes,
+//     named "outer x wall"; d is the outer diameter less two walls, and k
+//     follows from the usual absolute roughness of the bore (drawn copper
+//     about 1.5 micrometres, smooth steel about 12 micrometres);
+//   - the corrugated stainless steel pipe: Sorvane's published catalogue,
+//     sizes named by nominal diameter; d and k are its figures, k small
+//     because the corrugations make the bore rough.
 #pragma once
 
 #include <span>
