@@ -1,9 +1,14 @@
 #include "command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "program_version.h"
 #include "window_texts.h"
@@ -13,6 +18,45 @@ namespace {
 void Print(std::FILE* stream, const QString& text) {
   (void)std::fputs(text.toLocal8Bit().constData(), stream);
   (void)std::fflush(stream);
+}
+
+// Whether standard output was closed when the program started. Its number
+// is then taken by /dev/null, so that no file the program opens later
+// receives what was meant for standard output.
+bool StandardOutputClosed() {
+  static const bool kClosed = [] {
+    if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) {
+      return false;
+    }
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null != -1 && null != STDOUT_FILENO) {
+      (void)close(null);
+    }
+    return true;
+  }();
+  return kClosed;
+}
+
+// Writes the text to standard output. Where that fails (closed, a full
+// disk, a broken pipe), says so on standard error and returns status 1, as
+// command-line tools do; else 0.
+int PrintResult(const QString& text) {
+  int error = EBADF;
+  if (!StandardOutputClosed()) {
+    errno = 0;
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+                             static_cast<std::size_t>(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    if (written) {
+      return 0;
+    }
+    error = errno != 0 ? errno : EIO;
+    std::clearerr(stdout);
+  }
+  Print(stderr, QStringLiteral("sorvane-flow: nem sikerült kiírni a szabványos kimenetre: %1\n")
+                    .arg(QString::fromLocal8Bit(std::strerror(error))));
+  return 1;
 }
 
 QString HelpText(const QList<QCommandLineOption>& options) {
@@ -39,6 +83,7 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
   if (argc <= 1) {
     return std::nullopt;
   }
+  (void)StandardOutputClosed();  // before anything else opens a file
   const QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -86,14 +131,12 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
     return 2;
   }
   if (parser.isSet(help)) {
-    Print(stdout, HelpText({help, version}));
-    return 0;
+    return PrintResult(HelpText({help, version}));
   }
   if (parser.isSet(version)) {
-    Print(stdout, QStringLiteral("%1 %2\n").arg(
-                      QString::fromUtf8(kProgramName.data(), static_cast<qsizetype>(kProgramName.size())),
-                      QString::fromUtf8(kProgramVersion)));
-    return 0;
+    return PrintResult(QStringLiteral("%1 %2\n").arg(
+        QString::fromUtf8(kProgramName.data(), static_cast<qsizetype>(kProgramName.size())),
+        QString::fromUtf8(kProgramVersion)));
   }
   return std::nullopt;
 }

@@ -1,7 +1,8 @@
 // The program's command line. With no argument the window opens and nothing
 // here runs. --help and --version print (in Hungarian) and end the program
-// without needing a display; an unknown option or an argument ends it with
-// one line and status 2. The toolkit's own -platform, -display, -style and
+// without needing a display, with status 0, or 1 with a line on standard
+// error where standard output cannot be written; an unknown option or an
+// argument ends it with one line and status 2. The toolkit's own -platform, -display, -style and
 // -session pass through to it.
 #pragma once
 

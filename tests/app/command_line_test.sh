@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line, with no display at all: --help and --version print in
-# Hungarian and end with status 0; an unknown option or an argument ends
-# with one line and status 2.
+# Hungarian and end with status 0, or with one line on standard error and
+# status 1 where standard output cannot be written; an unknown option or an
+# argument ends with one line and status 2.
 #   command_line_test.sh PROGRAM
 set -euo pipefail
 app=$(realpath "$1")
@@ -55,5 +56,22 @@ if run 2 calculation.txt; then
   expect err '^sorvane-flow: a program nem vár argumentumot: calculation.txt' "an argument is not refused in one line"
   [ "$(lines err)" -eq 1 ] || { echo "FAIL: not one line for an argument"; failures=$((failures + 1)); }
 fi
+# Nothing written is no success: a full disk, or standard output closed.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" --help >/dev/full 2>"$work/err" || status=$?
+if [ "$status" -ne 1 ]; then
+  echo "FAIL (--help >/dev/full): status $status, not 1"
+  failures=$((failures + 1))
+fi
+expect err '^sorvane-flow: nem sikerült kiírni a szabványos kimenetre: ' "a failed write of --help is not reported"
+[ "$(lines err)" -eq 1 ] || { echo "FAIL: not one line for a failed write"; failures=$((failures + 1)); }
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" --version >&- 2>"$work/err" || status=$?
+if [ "$status" -ne 1 ]; then
+  echo "FAIL (--version with standard output closed): status $status, not 1"
+  failures=$((failures + 1))
+fi
+expect err '^sorvane-flow: nem sikerült kiírni a szabványos kimenetre: ' "--version to a closed output is not reported"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "7 passed, 0 failed"
+echo "9 passed, 0 failed"
