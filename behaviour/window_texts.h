@@ -50,6 +50,7 @@ inline constexpr std::string_view kGradientColumn = "R [Pa/m]";
 inline constexpr std::string_view kCopyResults = "Eredmények másolása";
 inline constexpr std::string_view kPrintSheet = "Nyomtatás…";
 inline constexpr std::string_view kPrintPreviewTitle = "Nyomtatási kép – ";
+inline constexpr std::string_view kSheetName = "számítási lap";  // the printed sheet's document title
 inline constexpr std::string_view kSheetSubtitle = "Egyenes csővezeték súrlódási nyomásvesztesége";
 inline constexpr std::string_view kSheetTimeCaption = "Számítás ideje: ";
 inline constexpr std::string_view kRatingCaption = "Minősítés";

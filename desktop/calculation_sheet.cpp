@@ -89,6 +89,9 @@ void Table(SheetPainter& sheet, const QString& title, const std::vector<RecordLi
 }  // namespace
 
 void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
+  // The document's title and maker, as a PDF shows them.
+  printer.setDocName(ToQString(kProgramName) + QStringLiteral(" – ") + ToQString(kSheetName));
+  printer.setCreator(ToQString(kProgramName) + QLatin1Char(' ') + QString::fromUtf8(kProgramVersion));
   QPainter painter(&printer);
   SheetPainter sheet(printer, painter);
 

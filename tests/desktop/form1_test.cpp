@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <QtTest>
@@ -802,6 +804,30 @@ class Form1Test : public QObject {
       QVERIFY2(sheet.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + sheet));
     }
     QCOMPARE(text.exitCode(), 0);
+  }
+
+  // The sheet saved as PDF carries its title and names the program.
+  void calculationSheetPdfHasTitleAndCreator() {
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QVERIFY(form_->LastCalculation().has_value());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      PaintCalculationSheet(printer, *form_->LastCalculation());
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.waitForFinished(20000), "pdfinfo did not run");
+    const QString fields = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("^Title: +Sorvane - Flow – számítási lap$"),
+                                                QRegularExpression::MultilineOption)),
+             qPrintable(fields));
+    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("^Creator: +Sorvane - Flow 1\\.0\\.0$"),
+                                                QRegularExpression::MultilineOption)),
+             qPrintable(fields));
   }
 
   // A loss too long for its label at its own font is drawn smaller, never
