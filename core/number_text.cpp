@@ -1,9 +1,10 @@
 #include "number_text.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
-#include <system_error>
+
+#include "decimal_conversion.h"
 
 namespace {
 
@@ -92,33 +93,11 @@ std::int64_t FirstSignificant(const DecimalParts& p) {
 }
 
 std::optional<double> ToDouble(const DecimalParts& p) {
-  std::string normal;
-  normal.reserve(p.intDigits.size() + p.fracDigits.size() + 24);
-  if (p.negative) {
-    normal += '-';
-  }
-  normal += p.intDigits.empty() ? std::string_view("0") : p.intDigits;
-  normal += '.';
-  normal += p.fracDigits;
-  normal += 'e';
-  normal += std::to_string(p.exponent);
-  double value = 0.0;
-  const char* const end = normal.data() + normal.size();
-  const auto [ptr, ec] = std::from_chars(normal.data(), end, value, std::chars_format::general);
-  if (ec == std::errc() && ptr == end) {
-    return value;
-  }
-  if (ec != std::errc::result_out_of_range) {
-    return std::nullopt;  // cannot happen for a normalised text
-  }
-  // Out of range: beyond the largest double, or closer to zero than the
-  // smallest. The position of the first significant digit tells which.
-  const std::int64_t magnitude =
-      static_cast<std::int64_t>(p.intDigits.size()) - FirstSignificant(p) + p.exponent;
-  if (magnitude > 0) {
-    return std::nullopt;
-  }
-  return p.negative ? -0.0 : 0.0;
+  std::string digits;
+  digits.reserve(p.intDigits.size() + p.fracDigits.size());
+  digits += p.intDigits;
+  digits += p.fracDigits;
+  return DecimalToDouble(p.negative, digits, p.exponent - static_cast<std::int64_t>(p.fracDigits.size()));
 }
 
 // Writes sign, digits and separator for a value given as significant digits
@@ -154,32 +133,15 @@ std::string WritePlain(bool negative, std::string_view digits, int exponent, std
   return out;
 }
 
-template <typename T>
-std::string FormatSignificant(T value, int significant, std::string_view separator) {
-  // 1 + 1 + 1 + 16 + 1 + 1 + 3 characters at most for these precisions.
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1);
-  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const bool negative = !text.empty() && text.front() == '-';
-  if (negative) {
-    text.remove_prefix(1);
+std::string FormatSignificant(double value, int significant, std::string_view separator) {
+  if (std::isnan(value)) {
+    return "nan";  // never displayed by the window
   }
-  const std::size_t e = text.find('e');
-  if (e == std::string_view::npos) {
-    return std::string(text);  // inf or nan: never displayed by the window
+  if (std::isinf(value)) {
+    return "inf";
   }
-  std::string digits;
-  for (const char c : text.substr(0, e)) {
-    if (IsDigit(c)) {
-      digits += c;
-    }
-  }
-  int exponent = 0;
-  const std::string_view expText = text.substr(e + 1);
-  std::from_chars(expText.data() + (expText.front() == '+' ? 1 : 0), expText.data() + expText.size(),
-                  exponent);
-  return WritePlain(negative, digits, exponent, separator);
+  const SignificantDigits rounded = RoundToSignificant(value, significant);
+  return WritePlain(rounded.negative, rounded.digits, rounded.exponent, separator);
 }
 
 }  // namespace
@@ -267,5 +229,5 @@ std::string FormatNumber(double value, std::string_view decimalSeparator) {
 }
 
 std::string FormatNumber(float value, std::string_view decimalSeparator) {
-  return FormatSignificant(value, 7, decimalSeparator);
+  return FormatSignificant(static_cast<double>(value), 7, decimalSeparator);
 }

@@ -2,14 +2,17 @@
 // with any decimal separator a locale can give: the comma, the point, the
 // two-byte Arabic one, or one to four bytes taken from the input (anything
 // but digits, signs, exponent letters and blanks, which no locale uses).
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "decimal_conversion.h"
 #include "fuzz_check.h"
 #include "input_checks.h"
 #include "number_text.h"
@@ -109,6 +112,55 @@ std::optional<Oracle> ShortTextCount(std::string_view text, std::string_view sep
   return Oracle{true, negative ? static_cast<std::int64_t>(-n) : static_cast<std::int64_t>(n)};
 }
 
+// The standard library's reading of an accepted text (blanks trimmed, the
+// separator as a point), for texts short enough to hand to it; nullopt
+// where it has none or finds the value beyond a double's range.
+std::optional<double> LibraryReading(std::string_view text, std::string_view sep) {
+  if (text.size() > 4000) {
+    return std::nullopt;
+  }
+  std::string normal;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i, sep.size()) == sep) {
+      normal += '.';
+      i += sep.size();
+    } else {
+      const char c = text[i++];
+      if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '+') {
+        normal += c;
+      }
+    }
+  }
+  double value = 0;
+  const char* end = normal.data() + normal.size();
+  const auto [ptr, ec] = std::from_chars(normal.data(), end, value);
+  if (ec != std::errc() || ptr != end) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The standard library's digits of a double rounded to `significant`.
+std::string LibraryDigits(double value, int significant) {
+  char buffer[64];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1)
+          .ptr;
+  return {buffer, end};
+}
+
+std::string OurDigits(double value, int significant) {
+  const SignificantDigits d = RoundToSignificant(value, significant);
+  std::string out = d.negative ? "-" : "";
+  out += d.digits.substr(0, 1);
+  if (significant > 1) {
+    out += '.' + d.digits.substr(1);
+  }
+  char exponent[8];
+  (void)std::snprintf(exponent, sizeof exponent, "e%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+  return out + exponent;
+}
+
 // The separator the first bytes choose, and the rest of the input as the
 // text; nullopt when the chosen bytes could not be a locale's separator.
 std::optional<std::pair<std::string, std::string_view>> SplitInput(std::string_view input) {
@@ -181,6 +233,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!f.has_value());
   } else {
     FUZZ_CHECK(std::isfinite(*v));
+    // The same double as the standard library reads.
+    if (const std::optional<double> library = LibraryReading(text, sep)) {
+      FUZZ_CHECK(*library == *v && std::signbit(*library) == std::signbit(*v));
+    }
     if (const std::optional<Oracle> oracle = ShortTextCount(text, sep)) {
       FUZZ_CHECK(f.has_value() == oracle->fits);
       FUZZ_CHECK(!f || f->Count() == oracle->count);
@@ -201,6 +257,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(ReadFixed4(FormatNumber(x, sep), sep) == x);
     double d = 0;
     std::memcpy(&d, text.data(), sizeof d);
+    if (std::isfinite(d)) {
+      // The same digits as the standard library writes.
+      for (const int significant : {7, 15, 17}) {
+        FUZZ_CHECK(OurDigits(d, significant) == LibraryDigits(d, significant));
+      }
+    }
     if (std::isfinite(d) && std::abs(d) < 1e30) {
       // 15 significant digits read back within their rounding.
       const std::optional<double> back = ReadNumber(FormatNumber(d, sep), sep);
