@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "program_version.h"
 #include "window_texts.h"
@@ -55,7 +54,7 @@ int PrintResult(const QString& text) {
     std::clearerr(stdout);
   }
   Print(stderr, QStringLiteral("sorvane-flow: nem sikerült kiírni a szabványos kimenetre: %1\n")
-                    .arg(QString::fromLocal8Bit(std::strerror(error))));
+                    .arg(qt_error_string(error)));
   return 1;
 }
 
