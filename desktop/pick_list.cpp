@@ -1,6 +1,8 @@
 #include "pick_list.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
@@ -17,6 +19,29 @@ void PickList::showPopup() {
     beforeOpening_();
   }
   QComboBox::showPopup();
+  FitPopupToRows();
+}
+
+// Qt makes the opened list one row taller than its rows where the list has a
+// header (the size list's columns): that row stays empty. The popup is cut
+// to its rows; opened upwards, its bottom stays at the list.
+void PickList::FitPopupToRows() {
+  QAbstractItemView* list = view();
+  QWidget* popup = list->window();
+  int rows = 0;
+  for (int row = 0; row < model()->rowCount(); ++row) {
+    rows += list->visualRect(model()->index(row, modelColumn())).height();
+  }
+  const int surplus = list->viewport()->height() - rows;  // a header stands outside the viewport
+  if (surplus <= 0 || list->verticalScrollBar()->maximum() > 0) {
+    return;  // the rows fill it, or it scrolls
+  }
+  QRect place = popup->geometry();
+  place.setHeight(place.height() - surplus);
+  if (place.top() < mapToGlobal(QPoint(0, 0)).y()) {
+    place.moveBottom(popup->geometry().bottom());  // opened upwards
+  }
+  popup->setGeometry(place);
 }
 
 // The width the closed list gives its item's text.

@@ -29,6 +29,7 @@ class PickList : public QComboBox {
 
  private:
   [[nodiscard]] int TextRoom() const;
+  void FitPopupToRows();
   void UpdateToolTip();
 
   std::function<void()> beforeOpening_;

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTest>
 #include <QTextEdit>
-#include <QtTest>
 #include <utility>
 
 #include "artwork.h"
@@ -212,6 +212,33 @@ class Form1ScreenTest : public QObject {
     QTest::keyClick(sizes->view(), Qt::Key_Escape);
     QTRY_VERIFY(!sizes->view()->isVisible());
     QCOMPARE(boxes_.Count(), 0);
+  }
+
+  // The opened size list is as tall as its header and rows: read back from
+  // the screen, no row of the list's own white lies under its last size.
+  void openedSizeListEndsWithItsLastRow() {
+    auto* sizes = form_.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    form_.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(1);  // five sizes, no scrolling
+    sizes->setFocus();
+    QTest::keyClick(sizes, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(sizes->view()->isVisible());
+    QWidget* popup = sizes->view()->window();
+    const QImage shot = SettledGrab(*popup);
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    shot.save(dir + QStringLiteral("/size-list-end-%1x.png").arg(form_.devicePixelRatio()));
+    const QAbstractItemModel* model = sizes->model();
+    const QRect last = sizes->view()->visualRect(model->index(model->rowCount() - 1, 1));
+    QVERIFY(sizes->view()->viewport()->rect().contains(last));
+    const int x = sizes->view()->viewport()->mapTo(popup, last.center()).x();
+    const int below = sizes->view()->viewport()->mapTo(popup, QPoint(0, last.bottom())).y() + 1;
+    int blank = 0;
+    for (int y = below; y < popup->height(); ++y) {
+      const QPoint at = (QPointF(x, y) * form_.devicePixelRatio()).toPoint();
+      blank += shot.pixelColor(at) == QColor(Qt::white) ? 1 : 0;
+    }
+    QCOMPARE(blank, 0);
+    QTest::keyClick(sizes->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!sizes->view()->isVisible());
   }
 
   // Under a dark colour scheme (Fusion with a dark palette, as a dark desktop
