@@ -17,9 +17,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QWheelEvent>
-#include <QtTest>
 #include <memory>
 
 #include "calculation_sheet.h"
@@ -804,6 +804,26 @@ class Form1Test : public QObject {
       QVERIFY2(sheet.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + sheet));
     }
     QCOMPARE(text.exitCode(), 0);
+  }
+
+  // A narrow box leaves room for its whole title in a window manager's title
+  // bar: the title in a bold font a fifth larger than the application's, and
+  // three title buttons.
+  void messageBoxesAreWideEnoughForTheirTitle() {
+    boxes.Reset([] {
+      const QWidget* box = QApplication::activeModalWidget();
+      return QStringList{QString::number(box->width())};
+    });
+    TypeInto("Text3", "abc");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, SaysNotANumber);
+    QFont title = QApplication::font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.2);
+    const int room = QFontMetrics(title).horizontalAdvance(SaysInputError) + 3 * 24;
+    QVERIFY2(boxes.Seen()[0].whileOpen.value(0).toInt() >= room,
+             qPrintable(boxes.Seen()[0].whileOpen.value(0) + QStringLiteral(" < ") + QString::number(room)));
   }
 
   // The sheet saved as PDF carries its title and names the program.

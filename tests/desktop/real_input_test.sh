@@ -99,6 +99,9 @@ wait_boxes -ge 1 || fail "no message after clicking Calculate with flow abc"
 # The message's text is checked by the offscreen tests; here the title and
 # a picture of the box for the record.
 import -window "$(xdotool search --onlyvisible --name '^Hibás bemenő adat$' | head -n 1)" "$shots/real-input-box.png"
+# The whole screen too: the window manager's frame shows whether the title
+# fits its bar.
+import -window root "$shots/real-input-box-frame.png"
 xdotool key Return
 wait_boxes -eq 0 || fail "the message did not close"
 sleep 0.5
