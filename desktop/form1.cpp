@@ -62,7 +62,10 @@ Form1::Form1(QWidget* parent)
   connect(calculateButton_, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(exitButton_, &QPushButton::clicked, this, [this] { Command2_Click(); });
   DescribeTypedFields();
-  sizeList_->SetBeforeOpening([this] { ShowSizePreview(); });
+  sizeList_->SetBeforeOpening([this] {
+    BuildSizeListColumns();
+    ShowSizePreview();
+  });
   BuildRecordActions();
   for (QPushButton* button : {calculateButton_, exitButton_}) {
     button->installEventFilter(this);
@@ -88,7 +91,6 @@ void Form1::Form_Load() {
     pipeTypeList_->setCurrentIndex(-1);
   }
   pipeTypeList_->setCurrentIndex(kStartupPipeType);  // runs Combo3_Click
-  FitListPopups();
 }
 
 // The three typed fields, each described once.

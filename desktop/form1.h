@@ -68,7 +68,6 @@ class Form1 : public QWidget {
   void BuildInputPanel();
   void BuildResultsPanel();
   void SetTabOrder();
-  void FitListPopups();
   void BuildSizeListColumns();
   void BuildRecordActions();
   [[nodiscard]] static bool FieldCopiesItself(const QWidget* field);

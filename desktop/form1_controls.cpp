@@ -227,7 +227,10 @@ void Form1::BuildInputPanel() {
                           Twips(2200, 960, 3075, 315));
   sizeList_ = addList(QStringLiteral("Combo1"), QStringLiteral("Label1(1)"), kPipeSizeCaption, 1440,
                       Twips(2200, 1440, 1635, 315));
-  BuildSizeListColumns();
+  // The long fluid and pipe-type names are cut in their closed lists; the
+  // opened lists show them whole.
+  fluidList_->ShowWholeItemsWhenOpen();
+  pipeTypeList_->ShowWholeItemsWhenOpen();
 
   QLabel* label5 = AddLabel(QStringLiteral("Label5"), ToQString(kLengthCaption), inputPanel_, 240, 1980);
   Place(label5, Twips(240, 1980, 2175, 285));
@@ -337,17 +340,13 @@ void Form1::BuildResultsPanel() {
   resultValues_[RowIndexOf(&ResultTexts::Gradient)]->raise();
 }
 
-// The long fluid and pipe-type names are cut in their closed lists; the
-// opened lists are wide enough to show them whole.
-void Form1::FitListPopups() {
-  for (PickList* combo : {fluidList_, pipeTypeList_}) {
-    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth() + 4);
-  }
-}
-
 // The opened size list has three columns: the size, and the velocity and
-// gradient it would give; the closed list shows the size alone.
+// gradient it would give; the closed list shows the size alone. Made when
+// the list first opens: the first frame does not need it.
 void Form1::BuildSizeListColumns() {
+  if (qobject_cast<QTreeView*>(sizeList_->view()) != nullptr) {
+    return;
+  }
   auto* view = new QTreeView(sizeList_);
   view->setObjectName(QStringLiteral("Combo1 list"));
   view->setRootIsDecorated(false);

@@ -31,9 +31,6 @@ void Form1::BuildRecordActions() {
     action->setEnabled(false);  // nothing to copy or print before the first calculation
     addAction(action);
   }
-  contextMenu_ = new QMenu(this);
-  contextMenu_->addAction(copyAction_);
-  contextMenu_->addAction(printAction_);
 }
 
 void Form1::CopyCalculation() const {
@@ -60,6 +57,11 @@ void Form1::PrintCalculation() {
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
   if (messageOpen_) {
     return;
+  }
+  if (contextMenu_ == nullptr) {  // made when first asked for
+    contextMenu_ = new QMenu(this);
+    contextMenu_->addAction(copyAction_);
+    contextMenu_->addAction(printAction_);
   }
   contextMenu_->popup(event->globalPos());
   event->accept();

@@ -18,6 +18,9 @@ void PickList::showPopup() {
   if (beforeOpening_) {
     beforeOpening_();
   }
+  if (wholeItemsWhenOpen_) {
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 4);
+  }
   QComboBox::showPopup();
   FitPopupToRows();
 }

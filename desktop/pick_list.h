@@ -15,6 +15,9 @@ class PickList : public QComboBox {
 
   // Called each time, just before the list opens (mouse, Alt+Down, F4).
   void SetBeforeOpening(std::function<void()> prepare) { beforeOpening_ = std::move(prepare); }
+  // The opened list is as wide as its longest item, even where the closed
+  // list cuts it.
+  void ShowWholeItemsWhenOpen() { wholeItemsWhenOpen_ = true; }
 
   void showPopup() override;
 
@@ -33,4 +36,5 @@ class PickList : public QComboBox {
   void UpdateToolTip();
 
   std::function<void()> beforeOpening_;
+  bool wholeItemsWhenOpen_ = false;
 };
