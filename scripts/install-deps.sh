@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake g++ locales file
+  build-essential cmake ninja-build g++ locales file
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-lato qt6-translations-l10n
   libgtest-dev libbenchmark-dev
