@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "application_setup.h"

@@ -12,7 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "application_setup.h"

@@ -4,8 +4,8 @@
 // screen's size comes from the display it runs on (XVFB_SCREEN).
 #include <QDir>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 
 #include "form1.h"
 

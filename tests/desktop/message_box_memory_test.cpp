@@ -9,7 +9,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "application_setup.h"
 #include "form1.h"
