@@ -1,5 +1,7 @@
 #include "form1_style.h"
 
+#include "rating_colours.h"
+
 QFont UiFont(FontRole role, int pixelSize, bool bold, bool italic) {
   QFont font;
   switch (role) {
@@ -55,15 +57,6 @@ QPalette LightPalette(const QColor& window) {
 }
 
 QColor BandColor(RatingBand band) {
-  switch (band) {
-    case RatingBand::Low:
-      return {192, 192, 255};
-    case RatingBand::Adequate:
-      return {128, 255, 128};
-    case RatingBand::SlightlyHigh:
-      return {255, 128, 0};
-    case RatingBand::High:
-      return {255, 0, 0};
-  }
-  return {128, 255, 128};
+  const Rgb colour = RatingColour(band);
+  return {colour.red, colour.green, colour.blue};
 }
