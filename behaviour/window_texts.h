@@ -46,6 +46,10 @@ inline constexpr std::string_view kSizeColumn = "Méret";
 inline constexpr std::string_view kVelocityColumn = "v [m/s]";
 inline constexpr std::string_view kGradientColumn = "R [Pa/m]";
 
+// The web page's button that shows every size's figures, where the window
+// shows them in its opened size list.
+inline constexpr std::string_view kSizeOverview = "Méretek áttekintése";
+
 // Copying and printing the last calculation.
 inline constexpr std::string_view kCopyResults = "Eredmények másolása";
 inline constexpr std::string_view kPrintSheet = "Nyomtatás…";

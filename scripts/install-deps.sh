@@ -2,7 +2,9 @@
 # Installs the Debian packages the project needs, and the Hungarian locale
 # the tests run under. Does nothing when all is there.
 #   install-deps.sh        to build and run the program
-#   install-deps.sh test   also what the tests need (an X server, input tools)
+#   install-deps.sh web    to build the web page (emscripten)
+#   install-deps.sh test   all of it, and what the tests need (an X server,
+#                          input tools, a browser)
 set -euo pipefail
 
 packages=(
@@ -11,7 +13,15 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-lato qt6-translations-l10n
   libgtest-dev libbenchmark-dev
 )
+# The web page: the core in WebAssembly, the page's icons.
+web_packages=(cmake ninja-build emscripten node-acorn librsvg2-bin libgtest-dev)
+if [ "${1:-}" = web ]; then
+  packages=("${web_packages[@]}")
+fi
 if [ "${1:-}" = test ]; then
+  packages+=("${web_packages[@]}")
+  # the web page in a real browser
+  packages+=(chromium chromium-driver python3-selenium)
   packages+=(xvfb xauth x11-utils openbox xdotool xclip imagemagick)
   # the sanitizer build and the fuzzers
   packages+=(clang libclang-rt-14-dev)
@@ -45,6 +55,7 @@ fi
 
 # Number text must not follow the C library's locale; the tests prove it
 # under a Hungarian one, which has to exist for that.
+[ "${1:-}" != web ] || exit 0
 if ! locale -a 2>/dev/null | grep -qi '^hu_HU\.utf-\?8$'; then
   echo "Generating the hu_HU.UTF-8 locale"
   as_root localedef -i hu_HU -f UTF-8 hu_HU.UTF-8
