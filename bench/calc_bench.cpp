@@ -4,6 +4,7 @@
 
 #include "catalogue_inputs.h"
 #include "colebrook.h"
+#include "form_behaviour.h"
 #include "pressure_loss.h"
 #include "size_preview.h"
 
@@ -62,9 +63,20 @@ void BM_PreviewSizes_Copper(benchmark::State& state) {
   state.counters["sizes"] = static_cast<double>(copper.sizes.size());
 }
 
+// Calculate as the window performs it, on the start-up inputs as typed:
+// reading the texts, the calculation, the rows' texts and the record. The
+// web page's Calculate (bench/web_figures.py) does the same in WebAssembly.
+void BM_FormCalculate_StartUp(benchmark::State& state) {
+  FormBehaviour form(",");
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    benchmark::DoNotOptimize(form.Calculate({4, 1, 2, "40", "0,6", "10", ""}));
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Calculate_StartUp);
+BENCHMARK(BM_FormCalculate_StartUp);
 BENCHMARK(BM_PreviewSizes_Copper);
 BENCHMARK(BM_Floor)->Arg(317);
 BENCHMARK(BM_Calculate_Worst);

@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""Figures of the web page, each against a baseline measured in the same run:
+its total size gzip-compressed (goal at most 250 kB); one Calculate as the
+page performs it in WebAssembly (node) against the window's native one
+(calc_bench's BM_FormCalculate_StartUp); the time from navigation to a
+usable Calculate in headless Chromium, against a page that shows one text.
+
+    web_figures.py PAGE_DIR CALC_BENCH [LOADS]
+"""
+
+import gzip
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'tests', 'web'))
+sys.argv, arguments = sys.argv[:1], sys.argv[1:]
+page_dir, calc_bench = arguments[0], arguments[1]
+loads = int(arguments[2]) if len(arguments) > 2 else 15
+sys.argv.append(page_dir)
+import page_test  # noqa: E402  the test's server and browser
+
+NODE_BENCH = r'''
+const SorvaneFlow = require(process.argv[1]);
+SorvaneFlow().then((m) => {
+  const form = new m.FormBehaviour(',');
+  const run = (n) => { for (let i = 0; i < n; i++) form.calculate(4, 1, 2, '40', '0,6', '10', ''); };
+  run(2000);
+  const times = [];
+  for (let r = 0; r < 9; r++) {
+    const n = 5000, start = process.hrtime.bigint();
+    run(n);
+    times.push(Number(process.hrtime.bigint() - start) / n);
+  }
+  times.sort((a, b) => a - b);
+  console.log(times[4]);
+});
+'''
+
+
+def page_size():
+    total = 0
+    for name in sorted(os.listdir(page_dir)):
+        with open(os.path.join(page_dir, name), 'rb') as f:
+            total += len(gzip.compress(f.read(), 9))
+    return total
+
+
+def native_ns():
+    out = subprocess.run([calc_bench, '--benchmark_filter=BM_FormCalculate_StartUp$', '--benchmark_format=json',
+                          '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true'],
+                         capture_output=True, text=True, check=True).stdout
+    for b in json.loads(out)['benchmarks']:
+        if b['name'].endswith('_median'):
+            return b['real_time']
+    raise RuntimeError('no median')
+
+
+def wasm_ns():
+    out = subprocess.run(['node', '--no-experimental-fetch', '-e', NODE_BENCH,
+                          os.path.abspath(os.path.join(page_dir, 'sorvane_flow.js'))],
+                         capture_output=True, text=True, check=True).stdout
+    return float(out)
+
+
+def navigation_ms():
+    """Median time from navigation to a usable Calculate, and to a page of
+    one text line served alike, in alternate loads."""
+    baseline_dir = tempfile.mkdtemp()
+    with open(os.path.join(baseline_dir, 'index.html'), 'w') as f:
+        f.write('<!doctype html><title>Sorvane - Flow</title><p>Sorvane - Flow</p>'
+                '<script>document.body.dataset.ready = "true";</script>')
+    page_server = page_test.Server()
+    page_test.PAGE = baseline_dir
+    baseline_server = page_test.Server()
+    driver = page_test.chromium()
+    times = {'page': [], 'baseline': []}
+    try:
+        for _ in range(loads):
+            for name, server in (('page', page_server), ('baseline', baseline_server)):
+                driver.get('about:blank')
+                times[name].append(page_test.Page(driver, server.url).open() * 1000)
+    finally:
+        driver.quit()
+        page_server.stop()
+        baseline_server.stop()
+    return statistics.median(times['page']), statistics.median(times['baseline'])
+
+
+size = page_size()
+native = native_ns()
+wasm = wasm_ns()
+page_ms, baseline_ms = navigation_ms()
+print(f'page size, gzip -9     {size / 1000:.1f} kB (goal at most 250 kB)')
+print(f'one Calculate          WebAssembly {wasm / 1000:.2f} us, native {native / 1000:.2f} us, '
+      f'ratio {wasm / native:.2f} (goal at most 3)')
+print(f'navigation to Calculate {page_ms:.0f} ms, a page of one text {baseline_ms:.0f} ms, '
+      f'ratio {page_ms / baseline_ms:.2f} (median of {loads})')
