@@ -12,7 +12,8 @@ clang-format --dry-run --Werror "${sources[@]}"
 echo "clang-format: ${#sources[@]} files formatted"
 [ $# -gt 0 ] || exit 0
 
-# Each project source once, with the first build that compiles it.
+# Each project source once, with the first build that compiles it. A
+# WebAssembly build's sources are read as emscripten compiles them.
 pairs=$(python3 - "$PWD" "$@" <<'PY'
 import json, os, sys
 root, builds = sys.argv[1], sys.argv[2:]
@@ -29,5 +30,12 @@ PY
 )
 count=$(wc -l <<<"$pairs")
 echo "clang-tidy: $count sources"
-xargs -P "$(nproc)" -L 1 sh -c 'clang-tidy --quiet --warnings-as-errors="*" -p "$0" "$1" 2>/dev/null' <<<"$pairs"
+sysroot=/usr/share/emscripten/cache/sysroot
+export EMSCRIPTEN_ARGS="--extra-arg=--target=wasm32-unknown-emscripten --extra-arg=--sysroot=$sysroot
+  --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-DEMSCRIPTEN --extra-arg=-nostdinc++
+  --extra-arg=-isystem$sysroot/include/c++/v1"
+xargs -P "$(nproc)" -L 1 sh -c '
+  extra=""
+  grep -q "em++" "$0/compile_commands.json" && extra=$EMSCRIPTEN_ARGS
+  clang-tidy --quiet --warnings-as-errors="*" $extra -p "$0" "$1" 2>/dev/null' <<<"$pairs"
 echo "clang-tidy: clean"

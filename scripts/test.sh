@@ -1,40 +1,125 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, under the Debug and the Release build
-# (so that an optimiser that changed a digit would be caught) and under
-# AddressSanitizer and UndefinedBehaviorSanitizer with the fuzzers' short runs;
-# cross-builds the core and its tests for Windows and runs them under wine;
-# checks the style (clang-format, clang-tidy); then makes the Debian package,
-# checks it with lintian, installs it, starts it and removes it.
+# Sets up, builds and runs every test: under the Release, Debug and sanitizer
+# builds (an optimiser that changed a digit would be caught; so would
+# AddressSanitizer and UndefinedBehaviorSanitizer, which also run each
+# fuzzer for a minute); the core cross-built for Windows under wine; the
+# core, the behaviour and the web page in WebAssembly under node and in a
+# headless Chromium, with the same digits as the desktop's; the style
+# (clang-format, clang-tidy); then the Debian package, checked with lintian,
+# installed, started and removed. Prints each stage's time at the end.
+#
+# The work runs on two tracks: the tests, and the other builds and
+# clang-tidy beside them at a lower priority, so that the long tests that
+# mostly wait on a window (the bad-input session types for minutes) leave
+# no core idle. The second track's output is in build/test-logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
 
-echo "=== format ==="
-scripts/check-style.sh
-
+logs=build/test-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+times=$logs/times
 jobs=$(nproc)
-for preset in debug release sanitize; do
-  echo "=== $preset ==="
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
-done
+started=$SECONDS
 
-echo "=== windows ==="
+# stage NAME COMMAND...: runs the command and notes how long it took.
+stage() {
+  local name=$1
+  shift
+  local start=$SECONDS
+  echo "=== $name ==="
+  "$@"
+  echo "$name $((SECONDS - start))" >>"$times"
+}
+
+build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+}
+
+stage format scripts/check-style.sh
+stage "build release" build release
+
+# The second track: the other builds, each announced when done, then
+# clang-tidy over the release, sanitizer and WebAssembly builds.
+(
+  set -e
+  for preset in debug sanitize windows wasm; do
+    stage "build $preset" build "$preset"
+    touch "$logs/built-$preset"
+  done
+  stage clang-tidy scripts/check-style.sh build/release build/sanitize build/wasm
+  touch "$logs/tidied"
+) >"$logs/second-track.log" 2>&1 &
+second=$!
+renice -n 10 -p "$second" >/dev/null
+
+# Waits until the second track has made MARKER; fails with its log's end if
+# it ended without.
+wait_for() {
+  while [ ! -e "$logs/$1" ]; do
+    if ! kill -0 "$second" 2>/dev/null; then
+      wait "$second" || true
+      [ -e "$logs/$1" ] && return 0
+      echo "FAIL: the second track ended before $1:"
+      tail -n 80 "$logs/second-track.log"
+      exit 1
+    fi
+    sleep 1
+  done
+}
+trap 'kill "$second" 2>/dev/null || true' EXIT
+
+stage "tests release" ctest --preset release -j "$jobs"
+
+wait_for built-debug
+stage "tests debug" ctest --preset debug -j "$jobs"
+
+wait_for built-sanitize
+stage "tests sanitize" ctest --preset sanitize -j "$jobs"
+
 # The core and its tests cross-built for Windows and run under wine; then the
 # same digits as the Linux build over every case of the test sweep.
-cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$jobs"
-ctest --preset windows
-WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all tests/support/same_digits.sh \
-  build/release/tests/support/sweep_digest "$(command -v wine64 || echo /usr/lib/wine/wine64) build/windows/tests/support/sweep_digest.exe"
+windows_tests() {
+  ctest --preset windows
+  WINEPREFIX="$PWD/build/windows/wine" WINEDEBUG=-all tests/support/same_digits.sh \
+    build/release/tests/support/sweep_digest \
+    "$(command -v wine64 || echo /usr/lib/wine/wine64) build/windows/tests/support/sweep_digest.exe"
+}
+wait_for built-windows
+stage "tests windows" windows_tests
 
-echo "=== style ==="
-scripts/check-style.sh build/release build/sanitize
+# The WebAssembly build's tests (node, Chromium), then the same digits: the
+# core's sweep in WebAssembly, and the page's own module over a grid of
+# field texts against the desktop's behaviour.
+web_tests() {
+  ctest --preset wasm
+  tests/support/same_digits.sh build/release/tests/support/sweep_digest \
+    "node --no-experimental-fetch build/wasm/tests/support/sweep_digest.js"
+  tests/support/same_digits.sh \
+    "build/release/tests/support/form_digest tests/support/form_digest_grid.txt" \
+    "node --no-experimental-fetch tests/web/page_digest.js build/web tests/support/form_digest_grid.txt"
+}
+wait_for built-wasm
+stage "tests web" web_tests
 
-echo "=== package ==="
-deb=$(scripts/package.sh)
-# Debian's policy checks: no error and no warning.
-lintian --fail-on error,warning "$deb"
-tests/package_install_test.sh "$deb"
+package() {
+  local deb
+  deb=$(scripts/package.sh)
+  # Debian's policy checks: no error and no warning.
+  lintian --fail-on error,warning "$deb"
+  tests/package_install_test.sh "$deb"
+}
+stage package package
+
+wait_for tidied
+wait "$second"
+trap - EXIT
+echo "clang-tidy: clean (build/test-logs/second-track.log)"
+
+echo
+echo "=== stage times (the second track's ran beside the tests) ==="
+awk '{ name = $0; sub(/ [0-9]+$/, "", name); printf "  %-16s %4d s\n", name, $NF }' "$times"
+printf '  %-16s %4d s\n' total $((SECONDS - started))
