@@ -143,7 +143,7 @@ std::optional<double> LibraryReading(std::string_view text, std::string_view sep
 // The standard library's digits of a double rounded to `significant`.
 std::string LibraryDigits(double value, int significant) {
   char buffer[64];
-  const auto end =
+  auto* const end =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1)
           .ptr;
   return {buffer, end};

@@ -95,7 +95,7 @@ TEST(RoundToSignificant, WritesTheExactValueRoundedTiesToEven) {
 // random decimal texts.
 SignificantDigits FromToChars(double value, int significant) {
   char buffer[64];
-  const auto end =
+  auto* const end =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1)
           .ptr;
   std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
@@ -115,7 +115,7 @@ SignificantDigits FromToChars(double value, int significant) {
 }
 
 TEST(DecimalConversion, AgreesWithTheStandardLibrary) {
-  std::mt19937_64 random(20261213);
+  std::mt19937_64 random(20261213);  // NOLINT(cert-msc51-cpp): the same cases on every run
   for (int i = 0; i < 20000; ++i) {
     double value = 0;
     const std::uint64_t bits = random();
