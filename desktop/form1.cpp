@@ -25,7 +25,7 @@
 #include "artwork.h"
 #include "catalogue.h"
 #include "form1_style.h"
-#include "message_box_width.h"
+#include "message_box.h"
 #include "pick_list.h"
 #include "picture_box.h"
 #include "qt_text.h"
@@ -321,12 +321,8 @@ void Form1::ShowMessage(const Message& message) {
   if (QWidget* popup = QApplication::activePopupWidget()) {
     popup->close();
   }
-  const QMessageBox::Icon icon =
-      message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
-  QMessageBox box(icon, ToQString(message.title), ToQString(message.text), QMessageBox::Ok, this);
-  KeepTitleWhole(box);
   messageOpen_ = true;
-  box.exec();
+  ShowMessageBox(this, message);
   messageOpen_ = false;
 }
 

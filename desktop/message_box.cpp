@@ -1,4 +1,4 @@
-#include "message_box_width.h"
+#include "message_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <cmath>
+
+#include "form_behaviour.h"
+#include "qt_text.h"
 
 namespace {
 
@@ -36,4 +39,12 @@ void KeepTitleWhole(QMessageBox& box) {
   }
   grid->addItem(new QSpacerItem(TitleRoom(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                 grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void ShowMessageBox(QWidget* parent, const Message& message) {
+  const QMessageBox::Icon icon =
+      message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
+  QMessageBox box(icon, ToQString(message.title), ToQString(message.text), QMessageBox::Ok, parent);
+  KeepTitleWhole(box);
+  box.exec();
 }
