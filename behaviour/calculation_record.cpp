@@ -75,8 +75,13 @@ CalculationRecord MakeRecord(const RecordedInputs& inputs, const ResultTexts& te
   record.inputs = {
       input(kFluidCaption, inputs.fluid),       input(kPipeTypeCaption, inputs.pipeType),
       input(kPipeSizeCaption, inputs.pipeSize), input(kLengthCaption, inputs.length),
-      input(kFlowCaption, inputs.flow),         input(kTemperatureCaption, inputs.temperature, "°C"),
+      input(kFlowCaption, inputs.flow),
   };
+  if (!inputs.heatOutput.empty()) {
+    record.inputs.push_back(input(kHeatOutputCaption, inputs.heatOutput));
+    record.inputs.push_back(input(kTemperatureDifferenceCaption, inputs.temperatureDifference));
+  }
+  record.inputs.push_back(input(kTemperatureCaption, inputs.temperature, "°C"));
   for (const ResultRow& row : ResultRows()) {
     record.results.push_back({std::string(row.quantity), RowText(row, texts), std::string(row.unit)});
     if (row.text == &ResultTexts::Gradient) {

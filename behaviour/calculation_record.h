@@ -33,6 +33,9 @@ struct RecordedInputs {
   std::string length;
   std::string flow;
   std::string temperature;
+  // Where the flow came from, if from a heat output: kW and K, else empty.
+  std::string heatOutput;
+  std::string temperatureDifference;
 };
 
 // The record of a calculation: each input under its caption, each result

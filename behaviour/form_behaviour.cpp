@@ -42,7 +42,12 @@ std::string FormBehaviour::StartupText(InputField field) const {
   return FormatNumber(Fixed4{}, separator_);
 }
 
-void FormBehaviour::FieldEdited(InputField field) { checked_[IndexOf(field)] = false; }
+void FormBehaviour::FieldEdited(InputField field) {
+  checked_[IndexOf(field)] = false;
+  if (field == InputField::Flow) {
+    heatSource_.reset();  // changed by hand
+  }
+}
 
 bool FormBehaviour::FieldChecked(InputField field) const { return checked_[IndexOf(field)]; }
 
@@ -134,12 +139,79 @@ CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
   }
   const std::string sizeText =
       sizeChosen ? std::string(pipe->sizes[static_cast<std::size_t>(request.size)].text) : std::string();
-  record_ =
-      MakeRecord(RecordedInputs{std::string(fluid->name), std::string(pipe->name), sizeText,
-                                FormatNumber(PipeLength, separator_), FormatNumber(FlowRate, separator_),
-                                FormatNumber(Temperature, separator_)},
-                 r.texts, r.band, request.calculatedAt);
+  RecordedInputs inputs{std::string(fluid->name),
+                        std::string(pipe->name),
+                        sizeText,
+                        FormatNumber(PipeLength, separator_),
+                        FormatNumber(FlowRate, separator_),
+                        FormatNumber(Temperature, separator_)};
+  if (heatSource_) {
+    inputs.heatOutput = heatSource_->first;
+    inputs.temperatureDifference = heatSource_->second;
+  }
+  record_ = MakeRecord(inputs, r.texts, r.band, request.calculatedAt);
   return out;
+}
+
+Fixed4 FormBehaviour::TemperatureOnWindow(std::string_view temperatureText) const {
+  return RefusalOf(InputField::Temperature, temperatureText, separator_)
+             ? Temperature
+             : *ReadFixed4(temperatureText, separator_);
+}
+
+std::string FormBehaviour::HeatFieldText(HeatField field) const {
+  return heatTexts_[static_cast<std::size_t>(field)];
+}
+
+std::optional<Refusal> FormBehaviour::CheckHeatField(HeatField field, std::string_view text) {
+  const std::optional<std::string_view> refusal = HeatRefusalOf(field, text, separator_);
+  if (!refusal) {
+    heatTexts_[static_cast<std::size_t>(field)] = std::string(text);
+    return std::nullopt;
+  }
+  return Refusal{Message{MessageIcon::Information, kInputErrorTitle, *refusal}, HeatFieldText(field)};
+}
+
+HeatFlowView FormBehaviour::ViewHeatFlow(int fluid, std::string_view temperatureText,
+                                         std::string_view outputText, std::string_view differenceText) const {
+  HeatFlowView view;
+  const FluidCoefficients* coefficients = FluidAt(fluid);
+  if (coefficients == nullptr) {
+    return view;
+  }
+  const Fixed4 temperature = TemperatureOnWindow(temperatureText);
+  const std::optional<double> output = ReadNumber(outputText, separator_);
+  const std::optional<double> difference = ReadNumber(differenceText, separator_);
+  const bool ready = !HeatRefusalOf(HeatField::Output, outputText, separator_) &&
+                     !HeatRefusalOf(HeatField::Difference, differenceText, separator_);
+  const HeatFlow heat = FlowFromHeat(fluid, temperature, ready ? *output : 0, ready ? *difference : 1);
+  const std::optional<Fixed4> flow = Fixed4::FromDouble(heat.flow);
+  view.flow = ready && flow ? FormatNumber(*flow, separator_) : "-";
+  view.heatCapacity = FormatNumber(Int(heat.heatCapacity + 0.5), separator_);
+  view.density = FormatNumber(Int(heat.density * 100).ToDouble() / 100.0, separator_);
+  view.fluid = std::string(coefficients->name) + ", " + FormatNumber(temperature, separator_) + " °C";
+  if (fluid != 0) {
+    view.fluid += " " + std::string(kHeatFluidNote);
+  }
+  return view;
+}
+
+TakenFlow FormBehaviour::TakeHeatFlow(int fluid, std::string_view temperatureText) {
+  const Refusal outside{Message{MessageIcon::Information, kInputErrorTitle, kFlowRange}, {}};
+  if (FluidAt(fluid) == nullptr) {
+    return {outside.message, {}};
+  }
+  const double output = *ReadNumber(heatTexts_[0], separator_);
+  const double difference = *ReadNumber(heatTexts_[1], separator_);
+  const HeatFlow heat = FlowFromHeat(fluid, TemperatureOnWindow(temperatureText), output, difference);
+  const std::optional<Fixed4> flow = Fixed4::FromDouble(heat.flow);
+  const std::string text = flow ? FormatNumber(*flow, separator_) : std::string();
+  if (RefusalOf(InputField::Flow, text, separator_)) {
+    return {outside.message, {}};
+  }
+  checked_[IndexOf(InputField::Flow)] = true;
+  heatSource_ = {FormatNumber(output, separator_), FormatNumber(difference, separator_)};
+  return {std::nullopt, text};
 }
 
 std::vector<SizePreview> FormBehaviour::PreviewSizes(int fluid, int pipeType, std::string_view flowText,

@@ -13,6 +13,7 @@
 #include "calculation_record.h"
 #include "catalogue.h"
 #include "fixed4.h"
+#include "heat_flow.h"
 #include "input_checks.h"
 #include "pressure_loss.h"
 #include "size_preview.h"
@@ -60,6 +61,22 @@ struct CalculateOutcome {
   std::optional<Message> lossTooLarge;
 };
 
+// What the heat-output dialog shows as its texts are typed: "-" for the
+// flow while a text would be refused.
+struct HeatFlowView {
+  std::string flow;          // m3/h, as the flow field would take it
+  std::string heatCapacity;  // J/(kg K), whole
+  std::string density;       // kg/m3, as Calculate shows it
+  std::string fluid;         // the fluid and the mean temperature it is taken at
+};
+
+// The flow field's new text from the heat-output dialog, or the flow
+// field's own message where the flow lies outside what it accepts.
+struct TakenFlow {
+  std::optional<Message> refusal;
+  std::string flowText;
+};
+
 class FormBehaviour {
  public:
   // The start-up values of the flow [m3/h] and the temperature [degrees C].
@@ -99,6 +116,21 @@ class FormBehaviour {
   [[nodiscard]] std::vector<SizePreview> PreviewSizes(int fluid, int pipeType, std::string_view flowText,
                                                       std::string_view temperatureText) const;
 
+  // The heat-output dialog's fields: they start at 10 kW and 20 K and keep
+  // the last texts they accepted; a refused text gives way to that one.
+  [[nodiscard]] std::string HeatFieldText(HeatField field) const;
+  std::optional<Refusal> CheckHeatField(HeatField field, std::string_view text);
+  // The dialog's figures for the fluid, the temperature on the window (its
+  // text where the temperature field would accept it, else the remembered
+  // value) and the dialog's texts.
+  [[nodiscard]] HeatFlowView ViewHeatFlow(int fluid, std::string_view temperatureText,
+                                          std::string_view outputText, std::string_view differenceText) const;
+  // Átvesz: the flow for the dialog's accepted texts as the flow field's new
+  // text (at most four decimals), or the flow field's refusal. Taken, the
+  // flow field counts as checked, and the record lists the heat output and
+  // temperature difference it came from until the flow is changed by hand.
+  TakenFlow TakeHeatFlow(int fluid, std::string_view temperatureText);
+
   // The values a refused field is set back to.
   [[nodiscard]] double RememberedFlow() const { return FlowRate; }
   [[nodiscard]] Fixed4 RememberedTemperature() const { return Temperature; }
@@ -109,6 +141,9 @@ class FormBehaviour {
 
  private:
   [[nodiscard]] std::string RememberedText(InputField field) const;
+  // The temperature on the window: its text where the temperature field
+  // would accept it, else the remembered value.
+  [[nodiscard]] Fixed4 TemperatureOnWindow(std::string_view temperatureText) const;
 
   std::string separator_;
   // The form variables: the last inputs Calculate read, and the values the
@@ -124,4 +159,9 @@ class FormBehaviour {
   // last changed.
   bool checked_[3] = {true, true, true};
   std::optional<CalculationRecord> record_;
+  // The heat-output dialog's accepted texts: output [kW], difference [K].
+  std::string heatTexts_[2] = {"10", "20"};
+  // The heat output and difference the flow field's text came from, as the
+  // record writes them; none once the flow is changed by hand.
+  std::optional<std::pair<std::string, std::string>> heatSource_;
 };

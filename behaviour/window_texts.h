@@ -41,6 +41,24 @@ inline constexpr std::string_view kLossTooLarge =
     "Túl nagy a csővezeték nyomásvesztesége! Adjon meg rövidebb csőhosszt!";
 inline constexpr std::string_view kChoosePipeType = "Válasszon csőtípust";
 
+// The flow from a heat output: the window's context-menu entry on the flow
+// field (and the dialog's title without its dots), the web page's button,
+// the dialog's fields, lines, messages and buttons.
+inline constexpr std::string_view kHeatFlowCommand = "Térfogatáram hőteljesítményből…";
+inline constexpr std::string_view kHeatFlowTitle = "Térfogatáram hőteljesítményből";
+inline constexpr std::string_view kHeatFlowButton = "Hőteljesítményből…";
+inline constexpr std::string_view kHeatOutputCaption = "Hőteljesítmény [kW]:";
+inline constexpr std::string_view kTemperatureDifferenceCaption = "Hőfoklépcső [K]:";
+inline constexpr std::string_view kHeatCapacityCaption = "Fajhő [J/(kg·K)]:";
+inline constexpr std::string_view kDensityCaption = "Sűrűség [kg/m3]:";
+inline constexpr std::string_view kHeatFluidNote = "(a keverékek százaléka tömegszázalék)";
+inline constexpr std::string_view kHeatSourceNote =
+    "Fajhő: a víz IAPWS-95, a propylénglikol-víz keverékek Melinder (2010) szerint.";
+inline constexpr std::string_view kHeatOutputNotPositive = "A hőteljesítmény pozitív kell legyen!";
+inline constexpr std::string_view kTemperatureDifferenceNotPositive = "A hőfoklépcső pozitív kell legyen!";
+inline constexpr std::string_view kTakeFlow = "Átvesz";
+inline constexpr std::string_view kCancel = "Mégse";
+
 // The opened size list's columns.
 inline constexpr std::string_view kSizeColumn = "Méret";
 inline constexpr std::string_view kVelocityColumn = "v [m/s]";
