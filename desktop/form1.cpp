@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QEvent>
 #include <QFocusEvent>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -364,6 +366,15 @@ void Form1::KeepWholeOnScreen() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Shortcut && (watched == calculateButton_ || watched == exitButton_)) {
     PressByAccessKey(static_cast<QPushButton*>(watched));
+    return true;
+  }
+  // The flow field's own context menu, with the flow from a heat output.
+  if (event->type() == QEvent::ContextMenu && watched == flowField_) {
+    QMenu* menu = flowField_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(heatFlowAction_);
+    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
   }
   if (event->type() == QEvent::ShortcutOverride && LastCalculation() && FieldOf(watched) != nullptr &&

@@ -57,6 +57,9 @@ class Form1 : public QWidget {
   void CopyCalculation() const;
   // Opens the print preview of the last calculation's sheet.
   void PrintCalculation();
+  // Opens the dialog that takes the flow from a heat output (the flow
+  // field's context menu, Ctrl+H).
+  void OpenHeatFlow();
 
  protected:
   bool event(QEvent* event) override;
@@ -104,6 +107,7 @@ class Form1 : public QWidget {
   bool restoring_ = false;
   QAction* copyAction_ = nullptr;
   QAction* printAction_ = nullptr;
+  QAction* heatFlowAction_ = nullptr;
   QMenu* contextMenu_ = nullptr;
   bool messageOpen_ = false;
   bool iconQueued_ = false;

@@ -22,9 +22,11 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "calculation_record.h"
 #include "calculation_sheet.h"
 #include "catalogue.h"
 #include "form1.h"
+#include "heat_flow_dialog.h"
 #include "message_box_catcher.h"
 #include "number_text.h"
 #include "pick_list.h"
@@ -114,6 +116,26 @@ class Form1Test : public QObject {
     QApplication::sendEvent(widget, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     return menu != nullptr ? menu->actions() : QList<QAction*>{};
+  }
+
+  // Opens the heat-output dialog with Ctrl+H; nullptr if it does not open.
+  HeatFlowDialog* OpenHeatFlow() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    HeatFlowDialog* dialog = nullptr;
+    (void)QTest::qWaitFor([&] {
+      dialog = form_->findChild<HeatFlowDialog*>();
+      return dialog != nullptr && dialog->isVisible();
+    });
+    if (dialog != nullptr) {
+      QApplication::setActiveWindow(dialog);  // the offscreen platform does not activate it by itself
+      (void)QTest::qWaitForWindowActive(dialog);
+    }
+    return dialog;
+  }
+  static void TypeIn(QLineEdit* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, text);
   }
 
  private slots:
@@ -824,6 +846,79 @@ class Form1Test : public QObject {
     const int room = QFontMetrics(title).horizontalAdvance(SaysInputError) + 3 * 24;
     QVERIFY2(boxes.Seen()[0].whileOpen.value(0).toInt() >= room,
              qPrintable(boxes.Seen()[0].whileOpen.value(0) + QStringLiteral(" < ") + QString::number(room)));
+  }
+
+  // Ctrl+H, or the flow field's context menu, opens the dialog that takes
+  // the flow from a heat output: the flow follows the texts with the cp and
+  // density it is taken with; Átvesz puts it into the flow field, and the
+  // record names the heat output until the flow is changed by hand.
+  void heatOutputGivesTheFlow() {
+    HeatFlowDialog* dialog = OpenHeatFlow();
+    QVERIFY(dialog != nullptr);
+    auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("heatOutput"));
+    auto* difference = dialog->findChild<QLineEdit*>(QStringLiteral("temperatureDifference"));
+    QCOMPARE(output->accessibleName(), QStringLiteral("Hőteljesítmény [kW]"));
+    QCOMPARE(difference->accessibleName(), QStringLiteral("Hőfoklépcső [K]"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Térfogatáram hőteljesítményből"));
+    TypeIn(output, Local("24"));
+    TypeIn(difference, QStringLiteral("20"));
+    const auto figure = [dialog](const char* name) {
+      return dialog->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(figure("heatFlow"), Local("1,1211"));
+    QCOMPARE(figure("heatCapacity"), QStringLiteral("3771"));
+    QCOMPARE(figure("heatDensity"), Local("1021,92"));
+    QVERIFY(figure("heatFluid").contains(QStringLiteral("tömegszázalék")));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("takeFlow")), Qt::LeftButton);
+    QTRY_VERIFY(form_->findChild<HeatFlowDialog*>() == nullptr);
+    QCOMPARE(Text("Text1"), Local("1,1211"));
+    QCOMPARE(boxes.Count(), 0);
+    form_->activateWindow();  // the offscreen platform does not give it back after the dialog
+
+    TypeInto("Text3", "10");
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Find<QLabel>("Label23")->text(), QStringLiteral("7694"));
+    const std::string record = RecordText(*form_->LastCalculation());
+    QVERIFY2(record.find("Hőteljesítmény\t24\tkW\nHőfoklépcső\t20\tK\n") != std::string::npos,
+             record.c_str());
+
+    // Changed by hand, the flow no longer comes from the heat output.
+    TypeInto("Text1", Local("1,2"));
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QVERIFY(RecordText(*form_->LastCalculation()).find("Hőteljesítmény") == std::string::npos);
+
+    // The flow field's context menu offers it too.
+    const QList<QAction*> items = OpenContextMenu(Find<QWidget>("Text1"));
+    QVERIFY(!items.isEmpty());
+    QCOMPARE(items.constLast()->text(), QStringLiteral("Térfogatáram hőteljesítményből…"));
+    QApplication::activePopupWidget()->close();
+  }
+
+  // The dialog's fields are checked when left, as the window's are; a flow
+  // the flow field would refuse is refused with the flow field's message.
+  void heatOutputRefusesWhatTheFieldsRefuse() {
+    HeatFlowDialog* dialog = OpenHeatFlow();
+    QVERIFY(dialog != nullptr);
+    auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("heatOutput"));
+    auto* difference = dialog->findChild<QLineEdit*>(QStringLiteral("temperatureDifference"));
+    boxes.Reset();
+    TypeIn(output, QStringLiteral("0"));
+    QTest::keyClick(output, Qt::Key_Tab);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("A hőteljesítmény pozitív kell legyen!"));
+    QCOMPARE(boxes.Seen()[0].title, SaysInputError);
+    QTRY_COMPARE(output->text(), QStringLiteral("10"));
+
+    TypeIn(output, QStringLiteral("5000"));
+    TypeIn(difference, QStringLiteral("1"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("takeFlow")), Qt::LeftButton);
+    QTRY_COMPARE(boxes.Count(), 2);
+    QCOMPARE(boxes.Seen()[1].text, SaysFlowRange);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(Text("Text1"), QStringLiteral("0") + sep_ + QStringLiteral("6\n"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
+    QTRY_VERIFY(form_->findChild<HeatFlowDialog*>() == nullptr);
+    QCOMPARE(Text("Text1"), QStringLiteral("0") + sep_ + QStringLiteral("6\n"));
   }
 
   // The sheet saved as PDF carries its title and names the program.
