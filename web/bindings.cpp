@@ -87,6 +87,15 @@ val Texts() {
   t.set("sheetName", Text(kSheetName));
   t.set("sheetSubtitle", Text(kSheetSubtitle));
   t.set("sheetTimeCaption", Text(kSheetTimeCaption));
+  t.set("heatFlowTitle", Text(kHeatFlowTitle));
+  t.set("heatFlowButton", Text(kHeatFlowButton));
+  t.set("heatOutputCaption", Text(kHeatOutputCaption));
+  t.set("temperatureDifferenceCaption", Text(kTemperatureDifferenceCaption));
+  t.set("heatCapacityCaption", Text(kHeatCapacityCaption));
+  t.set("densityCaption", Text(kDensityCaption));
+  t.set("heatSourceNote", Text(kHeatSourceNote));
+  t.set("takeFlow", Text(kTakeFlow));
+  t.set("cancel", Text(kCancel));
   return t;
 }
 
@@ -197,6 +206,41 @@ val RecordLines(const std::vector<RecordLine>& lines) {
   });
 }
 
+// The heat-output dialog's fields are 0 (output) and 1 (difference).
+HeatField HeatFieldAt(int field) { return static_cast<HeatField>(field); }
+
+std::string HeatFieldText(const FormBehaviour& form, int field) { return form.HeatFieldText(HeatFieldAt(field)); }
+
+val CheckHeatField(FormBehaviour& form, int field, const std::string& text) {
+  const std::optional<Refusal> refusal = form.CheckHeatField(HeatFieldAt(field), text);
+  if (!refusal) {
+    return val::null();
+  }
+  val out = val::object();
+  out.set("message", MessageValue(refusal->message));
+  out.set("restoredText", refusal->restoredText);
+  return out;
+}
+
+val ViewHeatFlow(const FormBehaviour& form, int fluid, const std::string& temperature, const std::string& output,
+                 const std::string& difference) {
+  const HeatFlowView view = form.ViewHeatFlow(fluid, temperature, output, difference);
+  val out = val::object();
+  out.set("flow", view.flow);
+  out.set("heatCapacity", view.heatCapacity);
+  out.set("density", view.density);
+  out.set("fluid", view.fluid);
+  return out;
+}
+
+val TakeHeatFlow(FormBehaviour& form, int fluid, const std::string& temperature) {
+  const TakenFlow taken = form.TakeHeatFlow(fluid, temperature);
+  val out = val::object();
+  out.set("refusal", OptionalMessage(taken.refusal));
+  out.set("flowText", taken.flowText);
+  return out;
+}
+
 // The last calculation's record: as the clipboard takes it, and its lines
 // for the printed sheet; null before the first calculation.
 val LastCalculation(const FormBehaviour& form) {
@@ -233,5 +277,9 @@ EMSCRIPTEN_BINDINGS(sorvane_flow) {
       .function("checkField", &CheckField)
       .function("calculate", &CalculateValue)
       .function("previewSizes", &PreviewSizesValue)
-      .function("lastCalculation", &LastCalculation);
+      .function("lastCalculation", &LastCalculation)
+      .function("heatFieldText", &HeatFieldText)
+      .function("checkHeatField", &CheckHeatField)
+      .function("viewHeatFlow", &ViewHeatFlow)
+      .function("takeHeatFlow", &TakeHeatFlow);
 }

@@ -446,6 +446,88 @@
       }
     });
 
+    // The flow from a heat output: the dialog's two fields are checked when
+    // left, as the page's are; the flow, cp and density follow the texts;
+    // Átvesz puts the flow into the flow field, not as a change by hand.
+    const HEAT_OUTPUT = 0;
+    const HEAT_DIFFERENCE = 1;
+    const heatDialog = byId('heat');
+    const heatInputs = { [HEAT_OUTPUT]: byId('heat-output'), [HEAT_DIFFERENCE]: byId('heat-difference') };
+    const heatChecked = { [HEAT_OUTPUT]: true, [HEAT_DIFFERENCE]: true };
+    byId('heat-flow').textContent = texts.heatFlowButton;
+    byId('heat-title').textContent = texts.heatFlowTitle;
+    byId('heat-output-label').textContent = texts.heatOutputCaption;
+    byId('heat-difference-label').textContent = texts.temperatureDifferenceCaption;
+    byId('heat-flow-caption').textContent = texts.flowCaption;
+    byId('heat-capacity-caption').textContent = texts.heatCapacityCaption;
+    byId('heat-density-caption').textContent = texts.densityCaption;
+    byId('heat-source').textContent = texts.heatSourceNote;
+    byId('heat-take').textContent = texts.takeFlow;
+    byId('heat-cancel').textContent = texts.cancel;
+    function showHeatFlow() {
+      const view = form.viewHeatFlow(
+        fluidList.selectedIndex,
+        inputs[TEMPERATURE].value,
+        heatInputs[HEAT_OUTPUT].value,
+        heatInputs[HEAT_DIFFERENCE].value,
+      );
+      byId('heat-flow-value').textContent = view.flow;
+      byId('heat-capacity-value').textContent = view.heatCapacity;
+      byId('heat-density-value').textContent = view.density;
+      byId('heat-fluid').textContent = view.fluid;
+    }
+    async function checkHeatField(field) {
+      heatChecked[field] = true;
+      const refusal = form.checkHeatField(field, heatInputs[field].value);
+      if (refusal === null) {
+        return true;
+      }
+      await showMessage(refusal.message);
+      heatInputs[field].value = refusal.restoredText;
+      showHeatFlow();
+      return false;
+    }
+    for (const field of [HEAT_OUTPUT, HEAT_DIFFERENCE]) {
+      heatInputs[field].addEventListener('input', () => {
+        heatChecked[field] = false;
+        showHeatFlow();
+      });
+      heatInputs[field].addEventListener('blur', () => {
+        setTimeout(() => {
+          if (!messageOpen && !heatChecked[field] && heatDialog.open && document.hasFocus()) {
+            checkHeatField(field);
+          }
+        });
+      });
+    }
+    byId('heat-flow').addEventListener('click', () => {
+      for (const field of [HEAT_OUTPUT, HEAT_DIFFERENCE]) {
+        heatInputs[field].value = form.heatFieldText(field);
+        heatChecked[field] = true;
+      }
+      showHeatFlow();
+      heatDialog.showModal();
+      heatInputs[HEAT_OUTPUT].select();
+    });
+    byId('heat-take').addEventListener('click', async () => {
+      if (messageOpen) {
+        return;
+      }
+      for (const field of [HEAT_OUTPUT, HEAT_DIFFERENCE]) {
+        if (!heatChecked[field] && !(await checkHeatField(field))) {
+          return;
+        }
+      }
+      const taken = form.takeHeatFlow(fluidList.selectedIndex, inputs[TEMPERATURE].value);
+      if (taken.refusal !== null) {
+        await showMessage(taken.refusal);
+        return;
+      }
+      heatDialog.close();
+      setFieldText(FLOW, taken.flowText);
+    });
+    byId('heat-cancel').addEventListener('click', () => heatDialog.close());
+
     calculateButton.disabled = false;
     document.body.dataset.ready = 'true';
   }

@@ -309,6 +309,38 @@ class DesktopPage(unittest.TestCase):
         self.assertIn('Térfogatáram\t0,6\tm3/óra\n', clipboard['text/plain'])
         self.assertIn('<td>Sűrűség</td><td>1021,92</td><td>kg/m3</td>', clipboard.get('text/html', ''))
 
+    def test_heat_output_gives_the_flow(self):
+        page = self.page
+        page.element('heat-flow').click()
+        wait_for(lambda: self.driver.execute_script('return document.getElementById("heat").open'),
+                 what='the heat-output dialog')
+        self.assertEqual(page.element('heat-flow').text, 'Hőteljesítményből…')
+        self.assertEqual(page.element('heat-output').accessible_name.rstrip(':'), 'Hőteljesítmény [kW]')
+        self.assertEqual(page.element('heat-difference').accessible_name.rstrip(':'), 'Hőfoklépcső [K]')
+        page.type_into('heat-output', '24')
+        page.type_into('heat-difference', '20')
+        self.assertEqual(page.element('heat-flow-value').text, '1,1211')
+        self.assertEqual(page.element('heat-capacity-value').text, '3771')
+        self.assertEqual(page.element('heat-density-value').text, '1021,92')
+        self.assertIn('tömegszázalék', page.element('heat-fluid').text)
+        page.shot('heat-output')
+        # A flow the flow field would refuse: its own message, and the dialog stays.
+        page.type_into('heat-output', '5000')
+        page.type_into('heat-difference', '1')
+        page.element('heat-take').click()
+        self.assertEqual(page.message(), (INPUT_ERROR, FLOW_RANGE))
+        page.close_message()
+        self.assertTrue(self.driver.execute_script('return document.getElementById("heat").open'))
+        page.type_into('heat-output', '24')
+        page.type_into('heat-difference', '20')
+        page.element('heat-take').click()
+        wait_for(lambda: not self.driver.execute_script('return document.getElementById("heat").open'),
+                 what='the dialog closing')
+        self.assertEqual(page.element('flow').get_attribute('value'), '1,1211')
+        page.type_into('length', '10')
+        page.element('calculate').click()
+        wait_for(lambda: page.element('result-5').text == '7694', what='the calculation with the taken flow')
+
     def test_the_printed_sheet_holds_the_calculation(self):
         page = self.page
         self.calculate(4, 1, 2, '10', '0,6', '40')
