@@ -102,8 +102,10 @@ HeatFlowDialog::HeatFlowDialog(FormBehaviour& behaviour, int fluid, QString temp
   layout->setContentsMargins(14, 14, 14, 12);
   layout->addWidget(panel);
   layout->addLayout(buttons);
-  setFixedWidth(sizeHint().width() + 40);
   ShowFlow();
+  // As tall as the wrapped notes need at its width.
+  constexpr int kWidth = 360;
+  setFixedSize(kWidth, layout->totalHeightForWidth(kWidth));
 }
 
 QLineEdit* HeatFlowDialog::AddField(const QString& name, HeatField field) {

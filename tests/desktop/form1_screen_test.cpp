@@ -16,6 +16,7 @@
 
 #include "artwork.h"
 #include "form1.h"
+#include "heat_flow_dialog.h"
 #include "message_box_catcher.h"
 
 namespace {
@@ -239,6 +240,28 @@ class Form1ScreenTest : public QObject {
     QCOMPARE(blank, 0);
     QTest::keyClick(sizes->view(), Qt::Key_Escape);
     QTRY_VERIFY(!sizes->view()->isVisible());
+  }
+
+  // The heat-output dialog in the window's colours: amber round a
+  // light-yellow panel. The screenshot is kept for a look.
+  void heatFlowDialogInTheWindowsColours() {
+    form_.OpenHeatFlow();
+    HeatFlowDialog* dialog = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+      dialog = form_.findChild<HeatFlowDialog*>();
+      return dialog != nullptr && dialog->isVisible();
+    }));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QImage shot = SettledGrab(*dialog);
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    shot.save(dir + QStringLiteral("/heat-flow-dialog-%1x.png").arg(form_.devicePixelRatio()));
+    const qreal scale = dialog->devicePixelRatio();
+    QCOMPARE(shot.pixelColor((QPointF(4, 4) * scale).toPoint()), kAmber);
+    const QLabel* flow = dialog->findChild<QLabel*>(QStringLiteral("heatFlow"));
+    const QPoint beside = flow->mapTo(dialog, QPoint(-4, flow->height() / 2));
+    QCOMPARE(shot.pixelColor((QPointF(beside) * scale).toPoint()), kLightYellow);
+    dialog->reject();
+    QTRY_VERIFY(form_.findChild<HeatFlowDialog*>() == nullptr);
   }
 
   // Under a dark colour scheme (Fusion with a dark palette, as a dark desktop
