@@ -3,6 +3,7 @@
 // record's account of where the flow came from.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "form_behaviour.h"
@@ -27,7 +28,7 @@ TEST(HeatCapacity, WithinHalfAPercentOfThePublishedValues) {
   };
   for (int fluid = 0; fluid < 7; ++fluid) {
     for (int i = 0; i < 6; ++i) {
-      const double cp = HeatCapacity(fluid, Fixed4::FromWhole(20 * i));
+      const double cp = HeatCapacity(fluid, Fixed4::FromWhole(std::int64_t{20} * i));
       EXPECT_NEAR(cp, published[fluid][i], published[fluid][i] * 0.005) << fluid << " at " << 20 * i;
     }
   }
