@@ -8,6 +8,7 @@ and no button is left pressed. Messages and field texts are read from the
 accessibility tree. Run under with_x_display.sh and dbus-run-session.
 
     bad_input_session.py PROGRAM [TEXT ...]   (only the rows of these texts)
+    bad_input_session.py PROGRAM --shard K/N  (every Nth row from the Kth, from 1)
 """
 import os
 import subprocess
@@ -232,7 +233,11 @@ def main():
     calculated_length = '0'
     failures = []
     cases = 0
-    rows = [row for row in TABLE if len(sys.argv) < 3 or row[0] in sys.argv[2:]]
+    if len(sys.argv) > 3 and sys.argv[2] == '--shard':
+        k, n = (int(part) for part in sys.argv[3].split('/'))
+        rows = TABLE[k - 1::n]
+    else:
+        rows = [row for row in TABLE if len(sys.argv) < 3 or row[0] in sys.argv[2:]]
     for text, how, *messages in rows:
         for field, expected in zip((FLOW, TEMPERATURE, LENGTH), messages):
             for method in METHODS:
