@@ -209,7 +209,9 @@ val RecordLines(const std::vector<RecordLine>& lines) {
 // The heat-output dialog's fields are 0 (output) and 1 (difference).
 HeatField HeatFieldAt(int field) { return static_cast<HeatField>(field); }
 
-std::string HeatFieldText(const FormBehaviour& form, int field) { return form.HeatFieldText(HeatFieldAt(field)); }
+std::string HeatFieldText(const FormBehaviour& form, int field) {
+  return form.HeatFieldText(HeatFieldAt(field));
+}
 
 val CheckHeatField(FormBehaviour& form, int field, const std::string& text) {
   const std::optional<Refusal> refusal = form.CheckHeatField(HeatFieldAt(field), text);
@@ -222,8 +224,8 @@ val CheckHeatField(FormBehaviour& form, int field, const std::string& text) {
   return out;
 }
 
-val ViewHeatFlow(const FormBehaviour& form, int fluid, const std::string& temperature, const std::string& output,
-                 const std::string& difference) {
+val ViewHeatFlow(const FormBehaviour& form, int fluid, const std::string& temperature,
+                 const std::string& output, const std::string& difference) {
   const HeatFlowView view = form.ViewHeatFlow(fluid, temperature, output, difference);
   val out = val::object();
   out.set("flow", view.flow);
