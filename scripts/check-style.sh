@@ -13,7 +13,11 @@ echo "clang-format: ${#sources[@]} files formatted"
 [ $# -gt 0 ] || exit 0
 
 # Each project source once, with the first build that compiles it. A
-# WebAssembly build's sources are read as emscripten compiles them.
+# WebAssembly build's sources are read as emscripten compiles them. The
+# static analyzer does not step into the C++ standard library's functions
+# (it takes their effects as unknown, as it does for any code it cannot
+# see): that was most of its time in the test programs, whose assertions
+# expand into library calls, and it reports nothing inside the library.
 pairs=$(python3 - "$PWD" "$@" <<'PY'
 import json, os, sys
 root, builds = sys.argv[1], sys.argv[2:]
@@ -37,5 +41,7 @@ export EMSCRIPTEN_ARGS="--extra-arg=--target=wasm32-unknown-emscripten --extra-a
 xargs -P "$(nproc)" -L 1 sh -c '
   extra=""
   grep -q "em++" "$0/compile_commands.json" && extra=$EMSCRIPTEN_ARGS
-  clang-tidy --quiet --warnings-as-errors="*" $extra -p "$0" "$1" 2>/dev/null' <<<"$pairs"
+  clang-tidy --quiet --warnings-as-errors="*" $extra \
+    --extra-arg=-Xclang --extra-arg=-analyzer-config --extra-arg=-Xclang --extra-arg=c++-stdlib-inlining=false \
+    -p "$0" "$1" 2>/dev/null' <<<"$pairs"
 echo "clang-tidy: clean"
