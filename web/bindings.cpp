@@ -156,8 +156,8 @@ val FieldsToCheck(const FormBehaviour& form) {
   return Array(form.FieldsToCheck(), [](InputField field) { return static_cast<int>(field); });
 }
 
-val CheckField(FormBehaviour& form, int field, const std::string& text) {
-  const std::optional<Refusal> refusal = form.CheckField(FieldAt(field), text);
+// A refused text: the message and the text put back; null where it stands.
+val RefusalValue(const std::optional<Refusal>& refusal) {
   if (!refusal) {
     return val::null();
   }
@@ -165,6 +165,10 @@ val CheckField(FormBehaviour& form, int field, const std::string& text) {
   out.set("message", MessageValue(refusal->message));
   out.set("restoredText", refusal->restoredText);
   return out;
+}
+
+val CheckField(FormBehaviour& form, int field, const std::string& text) {
+  return RefusalValue(form.CheckField(FieldAt(field), text));
 }
 
 val CalculateValue(FormBehaviour& form, int fluid, int pipeType, int size, const std::string& temperature,
@@ -214,14 +218,7 @@ std::string HeatFieldText(const FormBehaviour& form, int field) {
 }
 
 val CheckHeatField(FormBehaviour& form, int field, const std::string& text) {
-  const std::optional<Refusal> refusal = form.CheckHeatField(HeatFieldAt(field), text);
-  if (!refusal) {
-    return val::null();
-  }
-  val out = val::object();
-  out.set("message", MessageValue(refusal->message));
-  out.set("restoredText", refusal->restoredText);
-  return out;
+  return RefusalValue(form.CheckHeatField(HeatFieldAt(field), text));
 }
 
 val ViewHeatFlow(const FormBehaviour& form, int fluid, const std::string& temperature,
