@@ -3,6 +3,7 @@
 // shown.
 #include "form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -27,6 +28,7 @@
 #include "artwork.h"
 #include "catalogue.h"
 #include "form1_style.h"
+#include "heat_flow_dialog.h"
 #include "message_box.h"
 #include "pick_list.h"
 #include "picture_box.h"
@@ -69,6 +71,11 @@ Form1::Form1(QWidget* parent)
     ShowSizePreview();
   });
   BuildRecordActions();
+  heatFlowAction_ = new QAction(ToQString(kHeatFlowCommand), this);
+  heatFlowAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  heatFlowAction_->setShortcutContext(Qt::WindowShortcut);
+  connect(heatFlowAction_, &QAction::triggered, this, &Form1::OpenHeatFlow);
+  addAction(heatFlowAction_);
   for (QPushButton* button : {calculateButton_, exitButton_}) {
     button->installEventFilter(this);
   }
@@ -326,6 +333,21 @@ void Form1::ShowMessage(const Message& message) {
   messageOpen_ = true;
   ShowMessageBox(this, message);
   messageOpen_ = false;
+}
+
+void Form1::OpenHeatFlow() {
+  if (messageOpen_ || findChild<HeatFlowDialog*>() != nullptr) {
+    return;
+  }
+  auto* dialog = new HeatFlowDialog(behaviour_, fluidList_->currentIndex(),
+                                    FieldText(Field(InputField::Temperature)), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    // Put in as a value is put back: not a change by hand, so the record
+    // keeps naming the heat output.
+    SetFieldText(Field(InputField::Flow), dialog->TakenFlowText());
+  });
+  dialog->open();
 }
 
 bool Form1::event(QEvent* event) {

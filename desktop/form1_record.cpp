@@ -15,8 +15,6 @@
 
 #include "calculation_sheet.h"
 #include "form1.h"
-#include "heat_flow_dialog.h"
-#include "pick_list.h"
 #include "qt_text.h"
 #include "window_texts.h"
 
@@ -33,11 +31,6 @@ void Form1::BuildRecordActions() {
     action->setEnabled(false);  // nothing to copy or print before the first calculation
     addAction(action);
   }
-  heatFlowAction_ = new QAction(ToQString(kHeatFlowCommand), this);
-  heatFlowAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-  heatFlowAction_->setShortcutContext(Qt::WindowShortcut);
-  connect(heatFlowAction_, &QAction::triggered, this, &Form1::OpenHeatFlow);
-  addAction(heatFlowAction_);
 }
 
 void Form1::CopyCalculation() const {
@@ -59,21 +52,6 @@ void Form1::PrintCalculation() {
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* printer) { PaintCalculationSheet(*printer, *LastCalculation()); });
   preview.exec();
-}
-
-void Form1::OpenHeatFlow() {
-  if (messageOpen_ || findChild<HeatFlowDialog*>() != nullptr) {
-    return;
-  }
-  auto* dialog = new HeatFlowDialog(behaviour_, fluidList_->currentIndex(),
-                                    FieldText(Field(InputField::Temperature)), this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QDialog::accepted, this, [this, dialog] {
-    // Put in as a value is put back: not a change by hand, so the record
-    // keeps naming the heat output.
-    SetFieldText(Field(InputField::Flow), dialog->TakenFlowText());
-  });
-  dialog->open();
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
