@@ -12,24 +12,41 @@ clang-format --dry-run --Werror "${sources[@]}"
 echo "clang-format: ${#sources[@]} files formatted"
 [ $# -gt 0 ] || exit 0
 
-# Each project source once, with the first build that compiles it. A
-# WebAssembly build's sources are read as emscripten compiles them. The
-# static analyzer does not step into the C++ standard library's functions
-# (it takes their effects as unknown, as it does for any code it cannot
-# see): that was most of its time in the test programs, whose assertions
-# expand into library calls, and it reports nothing inside the library.
+# Each project source once, with the first build that compiles it. A build
+# compiles its sources in batches (unity files that include them); clang-tidy
+# gets each source alone, with its batch's command, from a database written
+# beside the build's. A WebAssembly build's sources are read as emscripten
+# compiles them. The static analyzer does not step into the C++ standard
+# library's functions (it takes their effects as unknown, as it does for any
+# code it cannot see): that was most of its time in the test programs, whose
+# assertions expand into library calls, and it reports nothing inside the
+# library.
 pairs=$(python3 - "$PWD" "$@" <<'PY'
-import json, os, sys
+import json, os, re, sys
 root, builds = sys.argv[1], sys.argv[2:]
 seen = set()
 for build in builds:
+    by_source = []
     for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
+        unity = os.path.join(entry["directory"], entry["file"])
+        if os.path.basename(os.path.dirname(unity)) != "Unity":
+            by_source.append(entry)
+            continue
+        for line in open(unity):
+            included = re.match(r'#include "(.+)"$', line.strip())
+            if included:
+                by_source.append(dict(entry, file=included[1],
+                                      command=entry["command"].replace(entry["file"], included[1])))
+    db = os.path.join(build, "by-source")
+    os.makedirs(db, exist_ok=True)
+    json.dump(by_source, open(os.path.join(db, "compile_commands.json"), "w"), indent=1)
+    for entry in by_source:
         path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
         rel = os.path.relpath(path, root)
         if rel.startswith(("..", "build" + os.sep)) or rel in seen:
             continue
         seen.add(rel)
-        print(build, rel)
+        print(db, rel)
 PY
 )
 count=$(wc -l <<<"$pairs")
