@@ -25,6 +25,7 @@ pairs=$(python3 - "$PWD" "$@" <<'PY'
 import json, os, re, sys
 root, builds = sys.argv[1], sys.argv[2:]
 seen = set()
+jobs = []
 for build in builds:
     by_source = []
     for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
@@ -46,7 +47,12 @@ for build in builds:
         if rel.startswith(("..", "build" + os.sep)) or rel in seen:
             continue
         seen.add(rel)
-        print(db, rel)
+        # Most of a source's time goes on the Qt headers it reads, then on
+        # its length: the longest go first, so that no core waits at the end
+        # on one long source started last.
+        jobs.append(("-DQT_" not in entry["command"], -os.path.getsize(path), db, rel))
+for *_, db, rel in sorted(jobs):
+    print(db, rel)
 PY
 )
 count=$(wc -l <<<"$pairs")
