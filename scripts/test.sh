@@ -40,21 +40,27 @@ build() {
 }
 
 stage format scripts/check-style.sh
-stage "build release" build release
 
-# The second track: the other builds, each announced when done, then
-# clang-tidy over the release, sanitizer and WebAssembly builds.
+# The second track, started beside the release build to use what its links
+# leave idle: the other builds, each announced when done, then clang-tidy
+# over the release, sanitizer and WebAssembly builds once the release build
+# is there.
 (
   set -e
+  renice -n 10 -p "$BASHPID" >/dev/null
   for preset in debug sanitize windows wasm; do
     stage "build $preset" build "$preset"
     touch "$logs/built-$preset"
   done
+  while [ ! -e "$logs/built-release" ]; do sleep 1; done
   stage clang-tidy scripts/check-style.sh build/release build/sanitize build/wasm
   touch "$logs/tidied"
 ) >"$logs/second-track.log" 2>&1 &
 second=$!
-renice -n 10 -p "$second" >/dev/null
+trap 'kill "$second" 2>/dev/null || true' EXIT
+
+stage "build release" build release
+touch "$logs/built-release"
 
 # Waits until the second track has made MARKER; fails with its log's end if
 # it ended without.
@@ -70,8 +76,6 @@ wait_for() {
     sleep 1
   done
 }
-trap 'kill "$second" 2>/dev/null || true' EXIT
-
 stage "tests release" ctest --preset release -j "$jobs"
 
 wait_for built-debug
