@@ -12,34 +12,37 @@ constexpr InputField kReadingOrder[] = {InputField::Temperature, InputField::Flo
 
 std::size_t IndexOf(InputField field) { return static_cast<std::size_t>(field); }
 
-const PipeType* PipeTypeAt(int position) {
-  if (position < 0 || position >= static_cast<int>(PipeTypes().size())) {
-    return nullptr;
+// The result rows shown before the too-high message, or after it.
+std::vector<std::size_t> RowsShown(bool afterTooHighMessage) {
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < ResultRows().size(); ++i) {
+    if (ResultRows()[i].afterTooHighMessage == afterTooHighMessage) {
+      rows.push_back(i);
+    }
   }
-  return &PipeTypes()[static_cast<std::size_t>(position)];
+  return rows;
 }
 
-const FluidCoefficients* FluidAt(int position) {
-  if (position < 0 || position >= static_cast<int>(Fluids().size())) {
-    return nullptr;
-  }
-  return &Fluids()[static_cast<std::size_t>(position)];
-}
+OutcomeStep MessageStep(const Message& message) { return {ShowStep::Message, message, {}}; }
 
 }  // namespace
 
 FormBehaviour::FormBehaviour(std::string decimalSeparator) : separator_(std::move(decimalSeparator)) {}
 
-std::string FormBehaviour::StartupText(InputField field) const {
+std::string FormBehaviour::StartupValue(InputField field) const {
   switch (field) {
     case InputField::Flow:
-      return FormatNumber(kStartupFlow, separator_) + "\r\n";
+      return FormatNumber(kStartupFlow, separator_);
     case InputField::Temperature:
-      return FormatNumber(Fixed4::FromWhole(kStartupTemperature), separator_) + "\r\n";
+      return FormatNumber(Fixed4::FromWhole(kStartupTemperature), separator_);
     case InputField::Length:
       break;
   }
   return FormatNumber(Fixed4{}, separator_);
+}
+
+std::string FormBehaviour::StartupText(InputField field) const {
+  return StartupValue(field) + (field == InputField::Length ? "" : "\r\n");
 }
 
 void FormBehaviour::FieldEdited(InputField field) {
@@ -66,22 +69,22 @@ void FormBehaviour::FieldEntered(InputField field, std::string_view text) {
     return;  // a text nobody has checked yet is not a value to remember
   }
   if (field == InputField::Flow) {
-    FlowRate = ReadNumber(text, separator_).value_or(FlowRate);
+    flowRate_ = ReadNumber(text, separator_).value_or(flowRate_);
   } else if (field == InputField::Temperature) {
-    Temperature = ReadFixed4(text, separator_).value_or(Temperature);
+    temperature_ = ReadFixed4(text, separator_).value_or(temperature_);
   }
 }
 
 std::string FormBehaviour::RememberedText(InputField field) const {
   switch (field) {
     case InputField::Flow:
-      return FormatNumber(FlowRate, separator_);
+      return FormatNumber(flowRate_, separator_);
     case InputField::Temperature:
-      return FormatNumber(Temperature, separator_);
+      return FormatNumber(temperature_, separator_);
     case InputField::Length:
       break;
   }
-  return FormatNumber(PipeLength, separator_);
+  return FormatNumber(pipeLength_, separator_);
 }
 
 std::optional<Refusal> FormBehaviour::CheckField(InputField field, std::string_view text) {
@@ -90,14 +93,8 @@ std::optional<Refusal> FormBehaviour::CheckField(InputField field, std::string_v
   if (!refusal) {
     return std::nullopt;
   }
-  // The start-up text without its line break, for a remembered value the
-  // field itself would refuse.
-  std::string startup = StartupText(field);
-  while (!startup.empty() && (startup.back() == '\n' || startup.back() == '\r')) {
-    startup.pop_back();
-  }
   return Refusal{Message{MessageIcon::Information, kInputErrorTitle, *refusal},
-                 RestoredText(field, RememberedText(field), std::move(startup), separator_)};
+                 RestoredText(field, RememberedText(field), StartupValue(field), separator_)};
 }
 
 CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
@@ -105,27 +102,29 @@ CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
   const PipeType* pipe = PipeTypeAt(request.pipeType);
   if (pipe == nullptr) {
     out.stopped = Message{MessageIcon::Warning, kProgramName, kChoosePipeType};
+    out.steps = {MessageStep(*out.stopped)};
     return out;
   }
   out.pipeType = request.pipeType;
+  out.steps = {{ShowStep::PipePicture, {}, {}}};
   const bool sizeChosen = request.size >= 0 && request.size < static_cast<int>(pipe->sizes.size());
   if (sizeChosen) {
     const PipeSize& size = pipe->sizes[static_cast<std::size_t>(request.size)];
-    InnerDiameter = size.InnerDiameter;
-    SmoothnessRatio = size.SmoothnessRatio;
+    innerDiameter_ = size.InnerDiameter;
+    smoothnessRatio_ = size.SmoothnessRatio;
   }
   const FluidCoefficients* fluid = FluidAt(request.fluid);
-  if (InnerDiameter.Count() <= 0 || fluid == nullptr) {
+  if (innerDiameter_.Count() <= 0 || fluid == nullptr) {
     return out;  // no size or fluid chosen yet: nothing to calculate
   }
 
   // The fields have passed their checks, so each reads as a number in range.
-  Temperature = ReadFixed4(request.temperatureText, separator_).value_or(Temperature);
-  FlowRate = ReadNumber(request.flowText, separator_).value_or(FlowRate);
-  PipeLength = ReadFixed4(request.lengthText, separator_).value_or(PipeLength);
+  temperature_ = ReadFixed4(request.temperatureText, separator_).value_or(temperature_);
+  flowRate_ = ReadNumber(request.flowText, separator_).value_or(flowRate_);
+  pipeLength_ = ReadFixed4(request.lengthText, separator_).value_or(pipeLength_);
 
   const CalcResults r = ::Calculate(
-      CalcInputs{*fluid, InnerDiameter, SmoothnessRatio, Temperature, FlowRate, PipeLength}, separator_);
+      CalcInputs{*fluid, innerDiameter_, smoothnessRatio_, temperature_, flowRate_, pipeLength_}, separator_);
   out.calculated = true;
   for (const ResultRow& row : ResultRows()) {
     out.texts.push_back(RowText(row, r.texts));
@@ -137,81 +136,34 @@ CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
   if (r.LossOverflow) {
     out.lossTooLarge = Message{MessageIcon::Information, kInputErrorTitle, kLossTooLarge};
   }
+  out.steps.push_back({ShowStep::Rows, {}, RowsShown(false)});
+  if (out.tooHigh) {
+    out.steps.push_back(MessageStep(*out.tooHigh));
+  }
+  out.steps.push_back({ShowStep::RatingBar, {}, {}});
+  out.steps.push_back({ShowStep::Rows, {}, RowsShown(true)});
+  out.steps.push_back({ShowStep::RecordCommands, {}, {}});
+  if (out.lossTooLarge) {
+    out.steps.push_back(MessageStep(*out.lossTooLarge));
+  }
   const std::string sizeText =
       sizeChosen ? std::string(pipe->sizes[static_cast<std::size_t>(request.size)].text) : std::string();
   RecordedInputs inputs{std::string(fluid->name),
                         std::string(pipe->name),
                         sizeText,
-                        FormatNumber(PipeLength, separator_),
-                        FormatNumber(FlowRate, separator_),
-                        FormatNumber(Temperature, separator_)};
-  if (heatSource_) {
-    inputs.heatOutput = heatSource_->first;
-    inputs.temperatureDifference = heatSource_->second;
-  }
+                        FormatNumber(pipeLength_, separator_),
+                        FormatNumber(flowRate_, separator_),
+                        FormatNumber(temperature_, separator_),
+                        heatSource_ ? heatSource_->first : std::string(),
+                        heatSource_ ? heatSource_->second : std::string()};
   record_ = MakeRecord(inputs, r.texts, r.band, request.calculatedAt);
   return out;
 }
 
 Fixed4 FormBehaviour::TemperatureOnWindow(std::string_view temperatureText) const {
   return RefusalOf(InputField::Temperature, temperatureText, separator_)
-             ? Temperature
+             ? temperature_
              : *ReadFixed4(temperatureText, separator_);
-}
-
-std::string FormBehaviour::HeatFieldText(HeatField field) const {
-  return heatTexts_[static_cast<std::size_t>(field)];
-}
-
-std::optional<Refusal> FormBehaviour::CheckHeatField(HeatField field, std::string_view text) {
-  const std::optional<std::string_view> refusal = HeatRefusalOf(field, text, separator_);
-  if (!refusal) {
-    heatTexts_[static_cast<std::size_t>(field)] = std::string(text);
-    return std::nullopt;
-  }
-  return Refusal{Message{MessageIcon::Information, kInputErrorTitle, *refusal}, HeatFieldText(field)};
-}
-
-HeatFlowView FormBehaviour::ViewHeatFlow(int fluid, std::string_view temperatureText,
-                                         std::string_view outputText, std::string_view differenceText) const {
-  HeatFlowView view;
-  const FluidCoefficients* coefficients = FluidAt(fluid);
-  if (coefficients == nullptr) {
-    return view;
-  }
-  const Fixed4 temperature = TemperatureOnWindow(temperatureText);
-  const std::optional<double> output = ReadNumber(outputText, separator_);
-  const std::optional<double> difference = ReadNumber(differenceText, separator_);
-  const bool ready = !HeatRefusalOf(HeatField::Output, outputText, separator_) &&
-                     !HeatRefusalOf(HeatField::Difference, differenceText, separator_);
-  const HeatFlow heat = FlowFromHeat(fluid, temperature, ready ? *output : 0, ready ? *difference : 1);
-  const std::optional<Fixed4> flow = Fixed4::FromDouble(heat.flow);
-  view.flow = ready && flow ? FormatNumber(*flow, separator_) : "-";
-  view.heatCapacity = FormatNumber(Int(heat.heatCapacity + 0.5), separator_);
-  view.density = FormatNumber(Int(heat.density * 100).ToDouble() / 100.0, separator_);
-  view.fluid = std::string(coefficients->name) + ", " + FormatNumber(temperature, separator_) + " °C";
-  if (fluid != 0) {
-    view.fluid += " " + std::string(kHeatFluidNote);
-  }
-  return view;
-}
-
-TakenFlow FormBehaviour::TakeHeatFlow(int fluid, std::string_view temperatureText) {
-  const Refusal outside{Message{MessageIcon::Information, kInputErrorTitle, kFlowRange}, {}};
-  if (FluidAt(fluid) == nullptr) {
-    return {outside.message, {}};
-  }
-  const double output = *ReadNumber(heatTexts_[0], separator_);
-  const double difference = *ReadNumber(heatTexts_[1], separator_);
-  const HeatFlow heat = FlowFromHeat(fluid, TemperatureOnWindow(temperatureText), output, difference);
-  const std::optional<Fixed4> flow = Fixed4::FromDouble(heat.flow);
-  const std::string text = flow ? FormatNumber(*flow, separator_) : std::string();
-  if (RefusalOf(InputField::Flow, text, separator_)) {
-    return {outside.message, {}};
-  }
-  checked_[IndexOf(InputField::Flow)] = true;
-  heatSource_ = {FormatNumber(output, separator_), FormatNumber(difference, separator_)};
-  return {std::nullopt, text};
 }
 
 std::vector<SizePreview> FormBehaviour::PreviewSizes(int fluid, int pipeType, std::string_view flowText,
@@ -222,9 +174,6 @@ std::vector<SizePreview> FormBehaviour::PreviewSizes(int fluid, int pipeType, st
     return {};
   }
   const double flow =
-      RefusalOf(InputField::Flow, flowText, separator_) ? FlowRate : *ReadNumber(flowText, separator_);
-  const Fixed4 temperature = RefusalOf(InputField::Temperature, temperatureText, separator_)
-                                 ? Temperature
-                                 : *ReadFixed4(temperatureText, separator_);
-  return ::PreviewSizes(*coefficients, *type, temperature, flow, separator_);
+      RefusalOf(InputField::Flow, flowText, separator_) ? flowRate_ : *ReadNumber(flowText, separator_);
+  return ::PreviewSizes(*coefficients, *type, TemperatureOnWindow(temperatureText), flow, separator_);
 }

@@ -1,22 +1,23 @@
 // What the window does, without any toolkit: the typed fields with their
-// checks and remembered values, Calculate as the window performs it, and the
-// opened size list's figures. A face (the desktop window, the web page) turns
-// its events into these calls and shows what comes back; the order in which
-// it shows things, and the modal messages, are its own.
+// checks and remembered values, Calculate as the window performs it and the
+// order in which a face shows its outcome, the opened size list's figures,
+// and the heat-output dialog's fields. A face (the desktop window, the web
+// page) turns its events into these calls and shows what comes back.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calculation_record.h"
-#include "catalogue.h"
 #include "fixed4.h"
 #include "heat_flow.h"
 #include "input_checks.h"
 #include "pressure_loss.h"
 #include "size_preview.h"
+#include "window_lists.h"
 
 enum class MessageIcon { Information, Warning };
 
@@ -47,10 +48,26 @@ struct CalculateRequest {
   std::string calculatedAt;
 };
 
-// What Calculate shows. A face shows, in this order: the message that stops
-// it (and nothing more); the pipe type's picture; the rows' texts except
-// those shown after the too-high message; that message; the rating bar in
-// the band's colour; the remaining rows; then the loss-too-large message.
+// One step of showing Calculate's outcome.
+enum class ShowStep {
+  Message,        // a modal message; the next step waits until it is closed
+  PipePicture,    // the pipe type's picture, the others hidden
+  Rows,           // the texts of some result rows
+  RatingBar,      // the rating bar in the band's colour
+  RecordCommands  // copying and printing the calculation become possible
+};
+
+struct OutcomeStep {
+  ShowStep what = ShowStep::Message;
+  Message message;                // Message: the one to show
+  std::vector<std::size_t> rows;  // Rows: positions in ResultRows()
+};
+
+// What Calculate shows. A face takes the steps in their order: the message
+// that stops it (and nothing more); else the pipe type's picture and, once
+// it has calculated, the rows' texts but those shown after the too-high
+// message, that message, the rating bar in the band's colour, the remaining
+// rows, the record's commands and the loss-too-large message.
 struct CalculateOutcome {
   std::optional<Message> stopped;  // no pipe type chosen
   int pipeType = -1;               // whose picture the window shows
@@ -59,6 +76,7 @@ struct CalculateOutcome {
   RatingBand band = RatingBand::Low;
   std::optional<Message> tooHigh;
   std::optional<Message> lossTooLarge;
+  std::vector<OutcomeStep> steps;
 };
 
 // What the heat-output dialog shows as its texts are typed: "-" for the
@@ -88,8 +106,11 @@ class FormBehaviour {
 
   [[nodiscard]] const std::string& Separator() const { return separator_; }
 
-  // The text a field holds at start-up: "0", and "0,6" and "40", each
-  // followed by a line break, in the two multi-line fields.
+  // The value a field shows at start-up: "0", "0,6" and "40".
+  [[nodiscard]] std::string StartupValue(InputField field) const;
+  // The text a field holds at start-up in the window's design, where the
+  // flow and temperature fields are multi-line: "0", and "0,6" and "40",
+  // each followed by a line break.
   [[nodiscard]] std::string StartupText(InputField field) const;
 
   // The user changed the field's text: it waits for its check, and Calculate
@@ -116,9 +137,18 @@ class FormBehaviour {
   [[nodiscard]] std::vector<SizePreview> PreviewSizes(int fluid, int pipeType, std::string_view flowText,
                                                       std::string_view temperatureText) const;
 
-  // The heat-output dialog's fields: they start at 10 kW and 20 K and keep
-  // the last texts they accepted; a refused text gives way to that one.
+  // The heat-output dialog's fields, checked as the window's are: they
+  // start at 10 kW and 20 K and keep the last texts they accepted; a
+  // refused text gives way to that one. Opened, the dialog shows those
+  // texts, none of them waiting for its check.
+  void HeatDialogOpened();
   [[nodiscard]] std::string HeatFieldText(HeatField field) const;
+  void HeatFieldEdited(HeatField field);
+  [[nodiscard]] bool HeatFieldChecked(HeatField field) const;
+  // The fields waiting for their check, output first.
+  [[nodiscard]] std::vector<HeatField> HeatFieldsToCheck() const;
+  // The check when the focus leaves the field or before Átvesz takes the
+  // flow; the field counts as checked afterwards.
   std::optional<Refusal> CheckHeatField(HeatField field, std::string_view text);
   // The dialog's figures for the fluid, the temperature on the window (its
   // text where the temperature field would accept it, else the remembered
@@ -132,9 +162,9 @@ class FormBehaviour {
   TakenFlow TakeHeatFlow(int fluid, std::string_view temperatureText);
 
   // The values a refused field is set back to.
-  [[nodiscard]] double RememberedFlow() const { return FlowRate; }
-  [[nodiscard]] Fixed4 RememberedTemperature() const { return Temperature; }
-  [[nodiscard]] Fixed4 RememberedLength() const { return PipeLength; }
+  [[nodiscard]] double RememberedFlow() const { return flowRate_; }
+  [[nodiscard]] Fixed4 RememberedTemperature() const { return temperature_; }
+  [[nodiscard]] Fixed4 RememberedLength() const { return pipeLength_; }
 
   // The last calculation's record, once there is one.
   [[nodiscard]] const std::optional<CalculationRecord>& LastCalculation() const { return record_; }
@@ -150,17 +180,18 @@ class FormBehaviour {
   // flow and temperature fields remembered when they gained the focus. The
   // start-up flow is remembered as the temperature is, so that a refused
   // flow is never put back as 0.
-  double FlowRate = kStartupFlow;
-  Fixed4 Temperature = Fixed4::FromWhole(kStartupTemperature);
-  Fixed4 PipeLength;
-  Fixed4 InnerDiameter;
-  Fixed4 SmoothnessRatio;
+  double flowRate_ = kStartupFlow;
+  Fixed4 temperature_ = Fixed4::FromWhole(kStartupTemperature);
+  Fixed4 pipeLength_;
+  Fixed4 innerDiameter_;
+  Fixed4 smoothnessRatio_;
   // Flow, temperature, length: whether each has passed its check since it
   // last changed.
   bool checked_[3] = {true, true, true};
   std::optional<CalculationRecord> record_;
   // The heat-output dialog's accepted texts: output [kW], difference [K].
   std::string heatTexts_[2] = {"10", "20"};
+  bool heatChecked_[2] = {true, true};
   // The heat output and difference the flow field's text came from, as the
   // record writes them; none once the flow is changed by hand.
   std::optional<std::pair<std::string, std::string>> heatSource_;

@@ -5,11 +5,8 @@
 #include <string>
 
 #include "calculation_record.h"
-#include "form1_style.h"
-#include "program_version.h"
+#include "printed_sheet.h"
 #include "qt_text.h"
-#include "result_rows.h"
-#include "window_texts.h"
 
 namespace {
 
@@ -70,12 +67,12 @@ class SheetPainter {
 
 // A titled table of caption, value and unit. Names stand left in the value
 // column; numbers are right-aligned in it, so that their digits line up.
-void Table(SheetPainter& sheet, const QString& title, const std::vector<RecordLine>& lines, bool numbers) {
-  sheet.Text(title, SheetFont(12, true), 0, sheet.Width(), 8);
+void Table(SheetPainter& sheet, const SheetTable& table) {
+  sheet.Text(ToQString(table.title), SheetFont(12, true), 0, sheet.Width(), 8);
   const qreal row = 6.5;
-  for (const RecordLine& line : lines) {
+  for (const RecordLine& line : table.lines) {
     sheet.Text(ToQString(line.caption), SheetFont(10), 4, 66, row, Qt::AlignLeft, true);
-    if (numbers) {
+    if (table.numbers) {
       sheet.Text(ToQString(line.value), SheetFont(10, true), 70, 40, row, Qt::AlignRight, true);
       sheet.Text(ToQString(line.unit), SheetFont(10), 113, 40, row);
     } else {
@@ -86,50 +83,47 @@ void Table(SheetPainter& sheet, const QString& title, const std::vector<RecordLi
   }
 }
 
+QColor ToColour(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+
 }  // namespace
 
 void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
-  // The document's title and maker, as a PDF shows them.
-  printer.setDocName(ToQString(kProgramName) + QStringLiteral(" – ") + ToQString(kSheetName));
-  printer.setCreator(ToQString(kProgramName) + QLatin1Char(' ') + QString::fromUtf8(kProgramVersion));
+  const PrintedSheet contents = MakePrintedSheet(record);
+  printer.setDocName(ToQString(contents.documentTitle));
+  printer.setCreator(ToQString(contents.creator));
   QPainter painter(&printer);
   SheetPainter sheet(printer, painter);
 
-  sheet.Text(ToQString(kProgramName) + QStringLiteral("  ") + QString::fromUtf8(kProgramVersion),
-             SheetFont(18, true), 0, sheet.Width(), 10, Qt::AlignLeft, true);
-  sheet.Text(ToQString(kSheetTimeCaption) + ToQString(record.calculatedAt), SheetFont(10), 0, sheet.Width(),
-             10, Qt::AlignRight);
-  sheet.Text(ToQString(kSheetSubtitle), SheetFont(11), 0, sheet.Width(), 7);
+  sheet.Text(ToQString(contents.heading), SheetFont(18, true), 0, sheet.Width(), 10, Qt::AlignLeft, true);
+  sheet.Text(ToQString(contents.time), SheetFont(10), 0, sheet.Width(), 10, Qt::AlignRight);
+  sheet.Text(ToQString(contents.subtitle), SheetFont(11), 0, sheet.Width(), 7);
   sheet.Skip(1);
   sheet.Rule(0.5);
   sheet.Skip(5);
 
-  Table(sheet, ToQString(kInputPanelTitle), record.inputs, false);
-  sheet.Skip(6);
-  Table(sheet, ToQString(kResultsPanelTitle), record.results, true);
-  sheet.Skip(6);
+  for (const SheetTable& table : contents.tables) {
+    Table(sheet, table);
+    sheet.Skip(6);
+  }
 
   // The rating as the window shows it: a bar in the band's colour with the
-  // gradient, and under it the legend of the four bands, the band's own
-  // swatch framed heavier.
+  // gradient, and under it the legend of the four bands.
   const qreal barTop = sheet.Top();
-  sheet.Box(QRectF(0, barTop, sheet.Width(), 10), BandColor(record.band), 0.4);
-  const ResultRow& gradientRow = ResultRows()[RowIndexOf(&ResultTexts::Gradient)];
-  sheet.Text(ToQString(gradientRow.caption) + QLatin1Char(' ') + ToQString(record.gradient),
-             SheetFont(11, true), 3, sheet.Width() - 6, 10);
+  sheet.Box(QRectF(0, barTop, sheet.Width(), 10), ToColour(contents.barColour), 0.4);
+  sheet.Text(ToQString(contents.bar), SheetFont(11, true), 3, sheet.Width() - 6, 10);
   sheet.Skip(2);
-  const qreal swatch = sheet.Width() / 4;
-  for (int i = 0; i < 4; ++i) {
-    const qreal left = i * swatch;
-    sheet.Box(QRectF(left, sheet.Top(), swatch - 1.5, 8), BandColor(kLegendBands[i]),
-              kLegendBands[i] == record.band ? 1.0 : 0.3);
-    const std::string_view caption = RatingWords(kLegendBands[i]);
-    sheet.Text(ToQString(caption), SheetFont(10, kLegendBands[i] == record.band), left, swatch - 1.5, 8,
+  const qreal swatchWidth = sheet.Width() / static_cast<qreal>(contents.legend.size());
+  qreal left = 0;
+  for (const SheetSwatch& swatch : contents.legend) {
+    sheet.Box(QRectF(left, sheet.Top(), swatchWidth - 1.5, 8), ToColour(swatch.colour),
+              swatch.chosen ? 1.0 : 0.3);
+    sheet.Text(ToQString(swatch.words), SheetFont(10, swatch.chosen), left, swatchWidth - 1.5, 8,
                Qt::AlignHCenter, true);
+    left += swatchWidth;
   }
   sheet.Skip(16);
 
   sheet.Rule();
   sheet.Skip(2);
-  sheet.Text(ToQString(kStraightSectionsNote), SheetFont(10), 0, sheet.Width(), 8);
+  sheet.Text(ToQString(contents.note), SheetFont(10), 0, sheet.Width(), 8);
 }

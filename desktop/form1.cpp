@@ -23,20 +23,19 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
-#include <span>
+#include <optional>
 
 #include "artwork.h"
-#include "catalogue.h"
 #include "form1_style.h"
 #include "heat_flow_dialog.h"
 #include "message_box.h"
 #include "pick_list.h"
 #include "picture_box.h"
 #include "qt_text.h"
-#include "result_rows.h"
 #include "shape.h"
 #include "size_list_delegate.h"
 #include "value_label.h"
+#include "window_lists.h"
 #include "window_texts.h"
 
 namespace {
@@ -62,9 +61,9 @@ Form1::Form1(QWidget* parent)
   move(169, 163);
   BuildControls();
 
-  connect(pipeTypeList_, &QComboBox::currentIndexChanged, this, [this] { Combo3_Click(); });
-  connect(calculateButton_, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(exitButton_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(pipeTypeList_, &QComboBox::currentIndexChanged, this, [this] { PipeTypeChosen(); });
+  connect(calculateButton_, &QPushButton::clicked, this, [this] { CalculateClicked(); });
+  connect(exitButton_, &QPushButton::clicked, this, [this] { ExitClicked(); });
   DescribeTypedFields();
   sizeList_->SetBeforeOpening([this] {
     BuildSizeListColumns();
@@ -80,13 +79,13 @@ Form1::Form1(QWidget* parent)
     button->installEventFilter(this);
   }
 
-  Form_Load();
+  StartUp();
   calculateButton_->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::Form_Load() {
-  for (const FluidCoefficients& fluid : Fluids()) {
-    fluidList_->addItem(ToQString(fluid.name));
+void Form1::StartUp() {
+  for (const std::string_view fluid : FluidItems()) {
+    fluidList_->addItem(ToQString(fluid));
   }
   fluidList_->setCurrentIndex(kStartupFluid);
 
@@ -94,12 +93,12 @@ void Form1::Form_Load() {
     // Filling the list selects its first item; only the start-up selection
     // below is a pipe-type change.
     const QSignalBlocker block(pipeTypeList_);
-    for (const PipeType& type : PipeTypes()) {
-      pipeTypeList_->addItem(ToQString(type.name));
+    for (const std::string_view type : PipeTypeItems()) {
+      pipeTypeList_->addItem(ToQString(type));
     }
     pipeTypeList_->setCurrentIndex(-1);
   }
-  pipeTypeList_->setCurrentIndex(kStartupPipeType);  // runs Combo3_Click
+  pipeTypeList_->setCurrentIndex(kStartupPipeType);  // runs PipeTypeChosen
 }
 
 // The three typed fields, each described once.
@@ -140,24 +139,23 @@ const Form1::TypedField* Form1::FieldOf(const QObject* widget) const {
 }
 
 void Form1::ShowPipePicture(int pipeType) {
-  const PipePicture picture = PipeTypes()[static_cast<std::size_t>(pipeType)].picture;
+  const std::optional<PipePicture> picture = PictureOf(pipeType);
   copperPicture_->setVisible(picture == PipePicture::Copper);
   corrugatedPicture_->setVisible(picture == PipePicture::Corrugated);
   galvanisedPicture_->setVisible(picture == PipePicture::Galvanised);
 }
 
-void Form1::Combo3_Click() {
+void Form1::PipeTypeChosen() {
   sizeList_->clear();
   const int type = pipeTypeList_->currentIndex();
-  if (type < 0 || type >= static_cast<int>(PipeTypes().size())) {
-    return;
+  if (!PictureOf(type)) {
+    return;  // no pipe type chosen
   }
   ShowPipePicture(type);
-  const PipeType& pipe = PipeTypes()[static_cast<std::size_t>(type)];
-  for (const PipeSize& size : pipe.sizes) {
-    sizeList_->addItem(ToQString(size.text));
+  for (const std::string_view size : SizeItems(type)) {
+    sizeList_->addItem(ToQString(size));
   }
-  sizeList_->setCurrentIndex(pipe.defaultSize);
+  sizeList_->setCurrentIndex(DefaultSizeOf(type));
 }
 
 void Form1::ShowSizePreview() {
@@ -171,7 +169,7 @@ void Form1::ShowSizePreview() {
   auto* model = static_cast<QStandardItemModel*>(sizeList_->model());
   for (int row = 0; row < model->rowCount() && row < static_cast<int>(rows.size()); ++row) {
     const SizePreview& preview = rows[static_cast<std::size_t>(row)];
-    const QBrush background(BandColor(preview.band));
+    const QBrush background(BandColour(preview.band));
     QStandardItem* size = model->item(row, 0);
     size->setBackground(background);
     size->setData(ToQString(preview.description), Qt::AccessibleDescriptionRole);
@@ -191,7 +189,7 @@ void Form1::ShowSizePreview() {
   view->setMinimumWidth(view->header()->length() + 2 * view->frameWidth());
 }
 
-void Form1::Command1_Click() {
+void Form1::CalculateClicked() {
   if (messageOpen_) {
     return;
   }
@@ -200,42 +198,39 @@ void Form1::Command1_Click() {
   const QString temperature = FieldText(Field(InputField::Temperature));
   const QString flow = FieldText(Field(InputField::Flow));
   const QString length = FieldText(Field(InputField::Length));
-  const CalculateOutcome outcome = behaviour_.Calculate(
+  ShowOutcome(behaviour_.Calculate(
       {fluidList_->currentIndex(), pipeTypeList_->currentIndex(), sizeList_->currentIndex(),
        temperature.toStdString(), flow.toStdString(), length.toStdString(),
-       QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString()});
-  if (outcome.stopped) {
-    ShowMessage(*outcome.stopped);
-    return;
-  }
-  ShowPipePicture(outcome.pipeType);
-  if (!outcome.calculated) {
-    return;
-  }
+       QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString()}));
+}
 
-  const std::span<const ResultRow> rows = ResultRows();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].afterTooHighMessage) {
-      resultValues_[i]->SetValue(ToQString(outcome.texts[i]));
+// Calculate's outcome, step by step in the order the behaviour gives.
+void Form1::ShowOutcome(const CalculateOutcome& outcome) {
+  for (const OutcomeStep& step : outcome.steps) {
+    switch (step.what) {
+      case ShowStep::Message:
+        ShowMessage(step.message);
+        break;
+      case ShowStep::PipePicture:
+        ShowPipePicture(outcome.pipeType);
+        break;
+      case ShowStep::Rows:
+        for (const std::size_t row : step.rows) {
+          resultValues_[row]->SetValue(ToQString(outcome.texts[row]));
+        }
+        break;
+      case ShowStep::RatingBar:
+        ratingBar_->SetFillColor(BandColour(outcome.band));
+        break;
+      case ShowStep::RecordCommands:
+        copyAction_->setEnabled(true);
+        printAction_->setEnabled(true);
+        break;
     }
-  }
-  if (outcome.tooHigh) {
-    ShowMessage(*outcome.tooHigh);
-  }
-  ratingBar_->SetFillColor(BandColor(outcome.band));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].afterTooHighMessage) {
-      resultValues_[i]->SetValue(ToQString(outcome.texts[i]));
-    }
-  }
-  copyAction_->setEnabled(true);
-  printAction_->setEnabled(true);
-  if (outcome.lossTooLarge) {
-    ShowMessage(*outcome.lossTooLarge);
   }
 }
 
-void Form1::Command2_Click() {
+void Form1::ExitClicked() {
   if (messageOpen_) {
     return;
   }
@@ -244,15 +239,15 @@ void Form1::Command2_Click() {
   QApplication::quit();
 }
 
-void Form1::Text1_GotFocus() {
+void Form1::FlowEntered() {
   behaviour_.FieldEntered(InputField::Flow, FieldText(Field(InputField::Flow)).toStdString());
 }
 
-void Form1::Text6_GotFocus() {
+void Form1::TemperatureEntered() {
   behaviour_.FieldEntered(InputField::Temperature, FieldText(Field(InputField::Temperature)).toStdString());
 }
 
-void Form1::Text3_LostFocus() { CheckField(Field(InputField::Length)); }
+void Form1::LengthLeft() { CheckField(Field(InputField::Length)); }
 
 QString Form1::FieldText(const TypedField& field) {
   if (const auto* multiLine = qobject_cast<const QTextEdit*>(field.widget)) {
@@ -309,9 +304,9 @@ void Form1::CheckAfterFocusLeft(InputField rule, const QPointer<QWidget>& target
   }
   const bool accepted = CheckField(field);
   if (!accepted && pressed == calculateButton_) {
-    Command1_Click();
+    CalculateClicked();
   } else if (!accepted && pressed == exitButton_) {
-    Command2_Click();
+    ExitClicked();
   }
 }
 
@@ -415,9 +410,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::FocusIn) {
     if (field->rule == InputField::Flow) {
-      Text1_GotFocus();
+      FlowEntered();
     } else if (field->rule == InputField::Temperature) {
-      Text6_GotFocus();
+      TemperatureEntered();
     }
   } else {
     const QPointer<QWidget> target = QApplication::focusWidget();

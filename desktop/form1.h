@@ -2,7 +2,8 @@
 // results on the right, Calculate and Exit. What the window does lives in
 // FormBehaviour; this class turns Qt's events into its calls and shows what
 // comes back. Each control's object name is its name in the window's design
-// (Combo2, Text1, Label18, ...), which tests and screen readers find it by.
+// (Combo2, Text1, Label18, ...), which tests find it by; in the code the
+// controls and handlers are named for their roles.
 #pragma once
 
 #include <QMessageBox>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "calculation_record.h"
-#include "fixed4.h"
 #include "form_behaviour.h"
 #include "input_checks.h"
 
@@ -40,14 +40,13 @@ class Form1 : public QWidget {
   [[nodiscard]] Fixed4 TemperatureValue() const { return behaviour_.RememberedTemperature(); }
   [[nodiscard]] Fixed4 PipeLengthValue() const { return behaviour_.RememberedLength(); }
 
-  // The handlers of the window's design.
-  void Form_Load();
-  void Combo3_Click();
-  void Command1_Click();
-  void Command2_Click();
-  void Text1_GotFocus();
-  void Text6_GotFocus();
-  void Text3_LostFocus();
+  // What the user did.
+  void PipeTypeChosen();
+  void CalculateClicked();
+  void ExitClicked();
+  void FlowEntered();
+  void TemperatureEntered();
+  void LengthLeft();
 
   // The last calculation's record, once there is one.
   [[nodiscard]] const std::optional<CalculationRecord>& LastCalculation() const {
@@ -67,6 +66,8 @@ class Form1 : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // Fills the lists and makes the start-up choices.
+  void StartUp();
   void BuildControls();
   void BuildInputPanel();
   void BuildResultsPanel();
@@ -100,6 +101,7 @@ class Form1 : public QWidget {
   void KeepWholeOnScreen();
   void ShowMessage(const Message& message);
   void ShowPipePicture(int pipeType);
+  void ShowOutcome(const CalculateOutcome& outcome);
 
   FormBehaviour behaviour_;
   // In the order Calculate reads them: temperature, flow, length.

@@ -22,6 +22,7 @@
 #include "shape.h"
 #include "size_list_delegate.h"
 #include "value_label.h"
+#include "window_lists.h"
 #include "window_texts.h"
 
 namespace {
@@ -52,7 +53,7 @@ void MakeTransparent(QLabel* label) { label->setAutoFillBackground(false); }
 // Labels stand on the light yellow of their panel unless made transparent.
 void FillLightYellow(QLabel* label) {
   QPalette p = label->palette();
-  p.setColor(QPalette::Window, kLightYellow);
+  p.setColor(QPalette::Window, Colour(WindowColour::LightYellow));
   label->setPalette(p);
   label->setAutoFillBackground(true);
 }
@@ -139,7 +140,7 @@ void Form1::BuildControls() {
   setFont(UiFont(FontRole::Sans, 11));
   // The window's own colours, whatever the system's scheme: the amber
   // background, and the light palette that every control inherits.
-  setPalette(LightPalette(kAmber));
+  setPalette(LightPalette(WindowColour::Amber));
   setAutoFillBackground(true);
 
   bannerPicture_ = new PictureBox(QStringLiteral("Picture1"), PictureBox::Border::None, this);
@@ -147,17 +148,14 @@ void Form1::BuildControls() {
   bannerPicture_->AddArtwork(kBannerArt, QRect(0, 0, 330, 78));
   bannerPicture_->AddArtwork(kEmblemArt, QRect(8, 7, 64, 64));
   bannerPicture_->setAccessibleName(ToQString(kBannerName));
-  QLabel* label32 = AddLabel(QStringLiteral("Label32"), QString(), bannerPicture_, 1440, 900);
-  MakeTransparent(label32);
-  Place(label32, Twips(1440, 900, 1860, 210));
 
   inputPanel_ = new PictureBox(QStringLiteral("Picture2"), PictureBox::Border::Sunken, this);
-  inputPanel_->SetBackground(kLightYellow);
+  inputPanel_->SetBackground(Colour(WindowColour::LightYellow));
   Place(inputPanel_, Twips(270, 1395, 5430, 3210));
   BuildInputPanel();
 
   resultsPanel_ = new PictureBox(QStringLiteral("Picture3"), PictureBox::Border::Sunken, this);
-  resultsPanel_->SetBackground(kLightYellow);
+  resultsPanel_->SetBackground(Colour(WindowColour::LightYellow));
   Place(resultsPanel_, Twips(5940, 180, 5055, 5565));
   BuildResultsPanel();
 
@@ -174,35 +172,29 @@ void Form1::BuildControls() {
     button->setDefault(false);
   }
 
-  QLabel* label30 = AddLabel(QStringLiteral("Label30"), ToQString(kDistributorLine), this, 300, 4980);
-  label30->setFont(UiFont(FontRole::Arial, 13, true, true));
-  SetTextColor(label30, kDarkRed);
-  MakeTransparent(label30);
-  label30->adjustSize();
+  QLabel* distributorLine = AddLabel(QStringLiteral("Label30"), ToQString(kDistributorLine), this, 300, 4980);
+  distributorLine->setFont(UiFont(FontRole::Arial, 13, true, true));
+  SetTextColor(distributorLine, Colour(WindowColour::DarkRed));
+  MakeTransparent(distributorLine);
+  distributorLine->adjustSize();
 
-  QLabel* label33 = AddLabel(QStringLiteral("Label33"), ToQString(kDistributorAddress), this, 360, 5220);
-  SetTextColor(label33, kDarkRed);
-  MakeTransparent(label33);
+  QLabel* address = AddLabel(QStringLiteral("Label33"), ToQString(kDistributorAddress), this, 360, 5220);
+  SetTextColor(address, Colour(WindowColour::DarkRed));
+  MakeTransparent(address);
   // The address at its 21 px, or smaller where a font of other widths would
   // run it under the Calculate button.
   for (int pixels = 21; pixels >= 12; --pixels) {
-    label33->setFont(UiFont(FontRole::ArialBlack, pixels, true, true));
-    label33->adjustSize();
-    if (label33->geometry().right() < calculateButton_->geometry().left() - 4) {
+    address->setFont(UiFont(FontRole::ArialBlack, pixels, true, true));
+    address->adjustSize();
+    if (address->geometry().right() < calculateButton_->geometry().left() - 4) {
       break;
     }
   }
 
-  QLabel* label29 = AddLabel(QStringLiteral("Label29"), ToQString(kStraightSectionsNote), this, 420, 5880);
-  MakeTransparent(label29);
-  label29->setWordWrap(true);
-  Place(label29, QRect(Px(420), Px(5880), Px(9645), std::max(Px(195), label29->heightForWidth(Px(9645)))));
-
-  QLabel* label31 = AddLabel(QStringLiteral("Label31"), QString(), this, 420, 6180);
-  label31->setFont(UiFont(FontRole::Sans, 13, true));
-  SetTextColor(label31, kDarkGrey);
-  MakeTransparent(label31);
-  Place(label31, Twips(420, 6180, 6555, 240));
+  QLabel* note = AddLabel(QStringLiteral("Label29"), ToQString(kStraightSectionsNote), this, 420, 5880);
+  MakeTransparent(note);
+  note->setWordWrap(true);
+  Place(note, QRect(Px(420), Px(5880), Px(9645), std::max(Px(195), note->heightForWidth(Px(9645)))));
 
   SetTabOrder();
 }
@@ -266,9 +258,10 @@ void Form1::BuildInputPanel() {
   const auto addPicture = [this](const QString& name, const QString& art, PipePicture picture) {
     auto* box = new PictureBox(name, PictureBox::Border::Sunken, inputPanel_);
     box->AddArtwork(art, QRect(0, 0, 80, 80));
-    for (const PipeType& type : PipeTypes()) {
-      if (type.picture == picture) {
-        box->setAccessibleName(ToQString(type.name));
+    const std::vector<std::string_view> types = PipeTypeItems();
+    for (std::size_t type = 0; type < types.size(); ++type) {
+      if (PictureOf(static_cast<int>(type)) == picture) {
+        box->setAccessibleName(ToQString(types[type]));
       }
     }
     Place(box, Twips(4020, 1440, 1200, 1200));
@@ -286,7 +279,7 @@ void Form1::BuildResultsPanel() {
   title->adjustSize();
 
   // The rating bar behind the gradient row.
-  ratingBar_ = new Shape(QStringLiteral("Shape1"), BandColor(RatingBand::Adequate), resultsPanel_);
+  ratingBar_ = new Shape(QStringLiteral("Shape1"), BandColour(RatingBand::Adequate), resultsPanel_);
   Place(ratingBar_, Twips(120, 3870, 4760, 390));
 
   // The result rows: each caption, and its value label beside it.
@@ -322,7 +315,7 @@ void Form1::BuildResultsPanel() {
   const int captionLeft[] = {180, 1320, 2535, 3780};
   for (int i = 0; i < 4; ++i) {
     const RatingBand band = kLegendBands[i];
-    auto* swatch = new Shape(QStringLiteral("Shape3(%1)").arg(i), BandColor(band), resultsPanel_);
+    auto* swatch = new Shape(QStringLiteral("Shape3(%1)").arg(i), BandColour(band), resultsPanel_);
     Place(swatch, Twips(legendLeft[i], 4300, 1155, 315));
     QLabel* caption = AddLabel(QStringLiteral("Label28(%1)").arg(i), ToQString(RatingWords(band)),
                                resultsPanel_, captionLeft[i], 4350);

@@ -1,7 +1,5 @@
 #include "form1_style.h"
 
-#include "rating_colours.h"
-
 QFont UiFont(FontRole role, int pixelSize, bool bold, bool italic) {
   QFont font;
   switch (role) {
@@ -23,40 +21,45 @@ QFont UiFont(FontRole role, int pixelSize, bool bold, bool italic) {
   return font;
 }
 
-QPalette LightPalette(const QColor& window) {
-  const QColor black(0, 0, 0);
-  const QColor grey(120, 120, 120);  // disabled text, 4.5 : 1 on the light greys
-  const QColor button(240, 240, 240);
+QColor Colour(WindowColour colour) {
+  const Rgb rgb = ColourOf(colour);
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
+QPalette LightPalette(WindowColour window) {
   QPalette p;
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const bool disabled = group == QPalette::Disabled;
-    const QColor text = disabled ? grey : black;
-    p.setColor(group, QPalette::Window, window);
+    const QColor text = Colour(disabled ? WindowColour::DisabledText : WindowColour::Text);
+    const auto set = [&p, group](QPalette::ColorRole role, WindowColour colour) {
+      p.setColor(group, role, Colour(colour));
+    };
+    set(QPalette::Window, window);
     p.setColor(group, QPalette::WindowText, text);
-    p.setColor(group, QPalette::Base, disabled ? button : QColor(255, 255, 255));
-    p.setColor(group, QPalette::AlternateBase, QColor(247, 247, 247));
+    set(QPalette::Base, disabled ? WindowColour::Control : WindowColour::Field);
+    set(QPalette::AlternateBase, WindowColour::AlternateRow);
     p.setColor(group, QPalette::Text, text);
-    p.setColor(group, QPalette::PlaceholderText, grey);
-    p.setColor(group, QPalette::Button, button);
+    set(QPalette::PlaceholderText, WindowColour::DisabledText);
+    set(QPalette::Button, WindowColour::Control);
     p.setColor(group, QPalette::ButtonText, text);
-    p.setColor(group, QPalette::BrightText, QColor(255, 255, 255));
-    p.setColor(group, QPalette::Light, QColor(255, 255, 255));
-    p.setColor(group, QPalette::Midlight, QColor(227, 227, 227));
-    p.setColor(group, QPalette::Mid, QColor(160, 160, 160));
-    p.setColor(group, QPalette::Dark, QColor(160, 160, 160));
-    p.setColor(group, QPalette::Shadow, QColor(105, 105, 105));
-    p.setColor(group, QPalette::Highlight, disabled ? QColor(145, 145, 145) : QColor(0, 90, 158));
-    p.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
-    p.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 220));
-    p.setColor(group, QPalette::ToolTipText, black);
-    p.setColor(group, QPalette::Link, QColor(0, 0, 238));
-    p.setColor(group, QPalette::LinkVisited, QColor(85, 26, 139));
-    p.setColor(group, QPalette::NoRole, QColor(255, 255, 255));
+    set(QPalette::BrightText, WindowColour::Field);
+    set(QPalette::Light, WindowColour::ControlLight);
+    set(QPalette::Midlight, WindowColour::ControlMidlight);
+    set(QPalette::Mid, WindowColour::ControlMid);
+    set(QPalette::Dark, WindowColour::ControlMid);
+    set(QPalette::Shadow, WindowColour::ControlShadow);
+    set(QPalette::Highlight, disabled ? WindowColour::DisabledHighlight : WindowColour::Highlight);
+    set(QPalette::HighlightedText, WindowColour::HighlightedText);
+    set(QPalette::ToolTipBase, WindowColour::ToolTip);
+    set(QPalette::ToolTipText, WindowColour::Text);
+    set(QPalette::Link, WindowColour::Link);
+    set(QPalette::LinkVisited, WindowColour::VisitedLink);
+    set(QPalette::NoRole, WindowColour::Field);
   }
   return p;
 }
 
-QColor BandColor(RatingBand band) {
+QColor BandColour(RatingBand band) {
   const Rgb colour = RatingColour(band);
   return {colour.red, colour.green, colour.blue};
 }

@@ -1,22 +1,20 @@
-// Colours and fonts of the window.
+// The window's colours and fonts in Qt's terms. The colours themselves are
+// the behaviour's (window_colours.h).
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QPalette>
 
-#include "pressure_loss.h"
+#include "window_colours.h"
 
-inline const QColor kLightYellow(255, 255, 128);
-inline const QColor kAmber(255, 194, 13);
-inline const QColor kDarkRed(128, 0, 0);
-inline const QColor kDarkGrey(64, 64, 64);
+QColor Colour(WindowColour colour);
 
 // The window's own light palette, built from its colours instead of the
 // system's, so that it looks the same under any colour scheme: black text,
 // white fields, light grey buttons and lists. Every role of every colour
 // group is set, so that nothing of a dark scheme shows through.
-QPalette LightPalette(const QColor& window = QColor(240, 240, 240));
+QPalette LightPalette(WindowColour window = WindowColour::Control);
 
 // The window's fonts by the part they play: the plain interface font, the
 // distributor's line and the heavy web address.
@@ -26,4 +24,4 @@ enum class FontRole { Sans, Arial, ArialBlack };
 QFont UiFont(FontRole role, int pixelSize, bool bold = false, bool italic = false);
 
 // The rating bar's colour for each band, the same as its legend.
-QColor BandColor(RatingBand band);
+QColor BandColour(RatingBand band);

@@ -39,7 +39,8 @@ HeatFlowDialog::HeatFlowDialog(FormBehaviour& behaviour, int fluid, QString temp
     : QDialog(parent), behaviour_(behaviour), fluid_(fluid), temperatureText_(std::move(temperatureText)) {
   setObjectName(QStringLiteral("HeatFlowDialog"));
   setWindowTitle(ToQString(kHeatFlowTitle));
-  setPalette(LightPalette(kAmber));
+  behaviour_.HeatDialogOpened();
+  setPalette(LightPalette(WindowColour::Amber));
   setAutoFillBackground(true);
   setFont(UiFont(FontRole::Sans, 11));
 
@@ -47,7 +48,7 @@ HeatFlowDialog::HeatFlowDialog(FormBehaviour& behaviour, int fluid, QString temp
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(2);
   QPalette light = panel->palette();
-  light.setColor(QPalette::Window, kLightYellow);
+  light.setColor(QPalette::Window, Colour(WindowColour::LightYellow));
   panel->setPalette(light);
   panel->setAutoFillBackground(true);
 
@@ -116,7 +117,7 @@ QLineEdit* HeatFlowDialog::AddField(const QString& name, HeatField field) {
   edit->setAccessibleName(
       WithoutColon(field == HeatField::Output ? kHeatOutputCaption : kTemperatureDifferenceCaption));
   connect(edit, &QLineEdit::textEdited, this, [this, field] {
-    checked_[static_cast<int>(field)] = false;
+    behaviour_.HeatFieldEdited(field);
     ShowFlow();
   });
   edit->installEventFilter(this);
@@ -142,7 +143,6 @@ void HeatFlowDialog::ShowFlow() {
 
 bool HeatFlowDialog::CheckField(HeatField field) {
   QLineEdit* edit = FieldOf(field);
-  checked_[static_cast<int>(field)] = true;
   const std::optional<Refusal> refusal = behaviour_.CheckHeatField(field, edit->text().toStdString());
   if (!refusal) {
     return true;
@@ -161,8 +161,8 @@ void HeatFlowDialog::Take() {
   if (messageOpen_) {
     return;
   }
-  for (const HeatField field : {HeatField::Output, HeatField::Difference}) {
-    if (!checked_[static_cast<int>(field)] && !CheckField(field)) {
+  for (const HeatField field : behaviour_.HeatFieldsToCheck()) {
+    if (!CheckField(field)) {
       return;
     }
   }
@@ -196,7 +196,7 @@ bool HeatFlowDialog::eventFilter(QObject* watched, QEvent* event) {
   QMetaObject::invokeMethod(
       this,
       [this, field, target] {
-        if (messageOpen_ || checked_[static_cast<int>(field)]) {
+        if (messageOpen_ || behaviour_.HeatFieldChecked(field)) {
           return;
         }
         const bool pressed = target == takeButton_ && takeButton_->isDown();

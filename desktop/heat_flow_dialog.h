@@ -1,7 +1,8 @@
 // The dialog that turns a heat output and a temperature difference into the
 // flow the circuit needs, in the window's style. Its two fields are checked
-// when the focus leaves them, as the window's fields are; the flow, with the
-// cp and density it was taken with, follows the texts as they are typed.
+// when the focus leaves them, as the window's fields are (their state is
+// the behaviour's); the flow, with the cp and density it was taken with,
+// follows the texts as they are typed.
 // Átvesz hands the flow to the window (or says why it cannot), Mégse
 // closes it.
 #pragma once
@@ -43,7 +44,6 @@ class HeatFlowDialog : public QDialog {
   QString temperatureText_;
   QString taken_;
   bool messageOpen_ = false;
-  bool checked_[2] = {true, true};
   QLineEdit* outputField_ = nullptr;
   QLineEdit* differenceField_ = nullptr;
   QLabel* flowValue_ = nullptr;

@@ -12,7 +12,7 @@
 #include "catalogue.h"
 #include "form_behaviour.h"
 #include "program_version.h"
-#include "rating_colours.h"
+#include "window_colours.h"
 #include "result_rows.h"
 #include "window_texts.h"
 

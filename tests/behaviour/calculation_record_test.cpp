@@ -1,8 +1,13 @@
-// The calculation record's text and HTML forms, and how the window's
-// captions split into caption and unit.
+// The calculation record's text and HTML forms, how the window's captions
+// split into caption and unit, and the printed sheet made of the record.
 #include "calculation_record.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "printed_sheet.h"
+#include "program_version.h"
 
 namespace {
 
@@ -58,6 +63,34 @@ TEST(CalculationRecord, HtmlIsATableOfTheSameLinesEscaped) {
     ++rows;
   }
   EXPECT_EQ(rows, 5U);
+}
+
+// The printed sheet, as every face draws it: the record's lines under the
+// panels' titles, the bar and the legend with the calculation's band.
+TEST(PrintedSheet, HoldsTheRecordInTheSheetsOrder) {
+  CalculationRecord record = SmallRecord();
+  record.band = RatingBand::SlightlyHigh;
+  record.gradient = "512";
+  record.calculatedAt = "2026. 12. 13. 9:30";
+  const PrintedSheet sheet = MakePrintedSheet(record);
+  EXPECT_EQ(sheet.documentTitle, "Sorvane - Flow – számítási lap");
+  EXPECT_EQ(sheet.creator, std::string("Sorvane - Flow ") + kProgramVersion);
+  EXPECT_EQ(sheet.heading, std::string("Sorvane - Flow  ") + kProgramVersion);
+  EXPECT_EQ(sheet.time, "Számítás ideje: 2026. 12. 13. 9:30");
+  ASSERT_EQ(sheet.tables.size(), 2U);
+  EXPECT_EQ(sheet.tables[0].title, "Bemenő adatok");
+  EXPECT_FALSE(sheet.tables[0].numbers);
+  EXPECT_EQ(sheet.tables[0].lines.size(), 2U);
+  EXPECT_EQ(sheet.tables[1].title, "Számított adatok");
+  EXPECT_TRUE(sheet.tables[1].numbers);
+  EXPECT_EQ(sheet.tables[1].lines[0].value, "4117");
+  EXPECT_EQ(sheet.bar, "Surlódási nyomásveszteség [Pa/m]: 512");
+  EXPECT_EQ(sheet.barColour.green, 128);
+  ASSERT_EQ(sheet.legend.size(), 4U);
+  for (const SheetSwatch& swatch : sheet.legend) {
+    EXPECT_EQ(swatch.chosen, swatch.band == RatingBand::SlightlyHigh) << swatch.words;
+  }
+  EXPECT_EQ(sheet.legend[2].words, "Enyhén magas");
 }
 
 }  // namespace

@@ -257,6 +257,85 @@ TEST(FormBehaviour, RecordHoldsTheInputsAsReadAndTheResultsAsShown) {
   EXPECT_EQ(record.calculatedAt, "2026. 12. 13. 9:30");
 }
 
+// The order in which a face shows Calculate's outcome, as the steps name it:
+// "message" with its first word, "picture", "rows" with the rows' positions,
+// "bar", "record".
+std::string StepsOf(const CalculateOutcome& out) {
+  std::string steps;
+  for (const OutcomeStep& step : out.steps) {
+    steps += steps.empty() ? "" : " ";
+    switch (step.what) {
+      case ShowStep::Message:
+        steps += "message(" + std::string(step.message.text.substr(0, step.message.text.find(' '))) + ")";
+        break;
+      case ShowStep::PipePicture:
+        steps += "picture";
+        break;
+      case ShowStep::Rows:
+        steps += "rows(";
+        for (const std::size_t row : step.rows) {
+          steps += std::to_string(row);
+        }
+        steps += ")";
+        break;
+      case ShowStep::RatingBar:
+        steps += "bar";
+        break;
+      case ShowStep::RecordCommands:
+        steps += "record";
+        break;
+    }
+  }
+  return steps;
+}
+
+TEST(FormBehaviour, TheOutcomeIsShownInTheWindowsOrder) {
+  struct Case {
+    CalculateRequest request;
+    const char* steps;
+  };
+  const Case cases[] = {
+      {{4, 1, 2, "40", "0,6", "10", ""}, "picture rows(01234567) bar rows(89) record"},
+      // The loss and head keep the previous figures until the message is closed.
+      {{0, 0, 0, "20", "1", "10", ""}, "picture rows(01234567) message(Túl) bar rows(89) record"},
+      {{6, 0, 0, "0", "100", "100000000000000", ""},
+       "picture rows(01234567) message(Túl) bar rows(89) record message(Túl)"},
+      {{4, 1, -1, "40", "0,6", "10", ""}, "picture"},
+      {{4, -1, -1, "40", "0,6", "10", ""}, "message(Válasszon)"},
+  };
+  for (const Case& c : cases) {
+    FormBehaviour form(",");
+    EXPECT_EQ(StepsOf(form.Calculate(c.request)), c.steps) << c.steps;
+  }
+}
+
+// What the lists offer, and what goes with a pipe type; nothing for a
+// position that is not one.
+TEST(WindowLists, OfferTheItemsInListOrder) {
+  EXPECT_EQ(FluidItems().size(), 7U);
+  EXPECT_EQ(FluidItems()[kStartupFluid], "40%-os propylénglikol-víz keverék");
+  EXPECT_EQ(PipeTypeItems()[kStartupPipeType], "Sorvane rozsdamentes acél hullámcső");
+  EXPECT_EQ(SizeItems(0).size(), 12U);
+  EXPECT_EQ(SizeItems(0)[static_cast<std::size_t>(DefaultSizeOf(0))], "22 x 1 mm");
+  EXPECT_EQ(SizeItems(2)[static_cast<std::size_t>(DefaultSizeOf(2))], "22 x 1,5 mm");
+  EXPECT_EQ(PictureOf(1), PipePicture::Corrugated);
+  for (const int outside : {-1, 3}) {
+    EXPECT_TRUE(SizeItems(outside).empty());
+    EXPECT_EQ(DefaultSizeOf(outside), -1);
+    EXPECT_FALSE(PictureOf(outside).has_value());
+    EXPECT_EQ(PipeTypeAt(outside), nullptr);
+  }
+  EXPECT_EQ(FluidAt(7), nullptr);
+}
+
+TEST(FormBehaviour, StartupValuesAreTheTextsWithoutTheMultiLineFieldsBreak) {
+  const FormBehaviour form(",");
+  EXPECT_EQ(form.StartupValue(kFlow), "0,6");
+  EXPECT_EQ(form.StartupValue(kTemperature), "40");
+  EXPECT_EQ(form.StartupValue(kLength), "0");
+  EXPECT_EQ(FormBehaviour(".").StartupValue(kFlow), "0.6");
+}
+
 // Each size's figures for the texts on the window, or the remembered value
 // where a text would be refused; no check runs.
 TEST(FormBehaviour, SizePreviewReadsAcceptableTextsElseTheRememberedValues) {

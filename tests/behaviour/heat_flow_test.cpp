@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "form_behaviour.h"
 #include "heat_capacity.h"
@@ -101,6 +102,22 @@ TEST(HeatFlow, FieldsRefuseWhatIsNotAPositiveNumberAndPutBackTheLastAccepted) {
   EXPECT_EQ(refusal->message.text, kHeatOutputNotPositive);
   EXPECT_EQ(refusal->restoredText, "24");
   EXPECT_EQ(form.HeatFieldText(HeatField::Output), "24");
+}
+
+// A field typed into waits for its check until it is left or Átvesz checks
+// it; opening the dialog again starts with none waiting.
+TEST(HeatFlow, FieldsWaitForTheirCheckAsTheWindowsDo) {
+  FormBehaviour form(",");
+  EXPECT_TRUE(form.HeatFieldsToCheck().empty());
+  form.HeatFieldEdited(HeatField::Difference);
+  form.HeatFieldEdited(HeatField::Output);
+  EXPECT_EQ(form.HeatFieldsToCheck(), (std::vector<HeatField>{HeatField::Output, HeatField::Difference}));
+  EXPECT_TRUE(form.CheckHeatField(HeatField::Output, "abc").has_value());
+  EXPECT_TRUE(form.HeatFieldChecked(HeatField::Output));
+  EXPECT_EQ(form.HeatFieldsToCheck(), (std::vector<HeatField>{HeatField::Difference}));
+  form.HeatDialogOpened();
+  EXPECT_TRUE(form.HeatFieldsToCheck().empty());
+  EXPECT_EQ(form.HeatFieldText(HeatField::Output), "10");  // the refused text was never taken
 }
 
 // Átvesz hands the flow field a text it accepts, or gives the flow field's

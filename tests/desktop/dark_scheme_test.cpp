@@ -164,7 +164,7 @@ class DarkSchemeTest : public QObject {
       contrast = TextContrast(text);
       return QStringList{Background(box).name()};
     });
-    form_->Text3_LostFocus();
+    form_->LengthLeft();
     QCOMPARE(boxes_.Count(), 1);
     QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 : 1").arg(contrast, 0, 'f', 2)));
     QVERIFY(Luminance(QColor(boxes_.Seen()[0].whileOpen[0])) > 0.6);  // a light box

@@ -66,7 +66,7 @@ class MessageBoxMemoryTest : public QObject {
     const auto boxes = [&](int count) {
       for (int i = 0; i < count; ++i) {
         length->setText(QStringLiteral("abc"));
-        form.Text3_LostFocus();  // "Kérem adjon meg számot!", then 0 put back
+        form.LengthLeft();  // "Kérem adjon meg számot!", then 0 put back
       }
     };
     boxes(50);  // caches that fill once: fonts, glyphs, the first icons

@@ -1,0 +1,28 @@
+// What the window's three lists offer, in list order, and what goes with a
+// choice: a pipe type's sizes, the size chosen with it and its picture. A
+// face fills its lists from here and keys every choice by list position.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "catalogue.h"
+
+// The catalogue record at a list position; null for a position that is not
+// one (-1: nothing chosen).
+const FluidCoefficients* FluidAt(int position);
+const PipeType* PipeTypeAt(int position);
+
+// The fluids' and pipe types' list texts.
+std::vector<std::string_view> FluidItems();
+std::vector<std::string_view> PipeTypeItems();
+
+// The size texts of the pipe type at a list position; none for a position
+// that is not a type.
+std::vector<std::string_view> SizeItems(int pipeType);
+// The size chosen with the pipe type; -1 for a position that is not a type.
+int DefaultSizeOf(int pipeType);
+// The picture that shows the pipe type; none for a position that is not a
+// type.
+std::optional<PipePicture> PictureOf(int pipeType);
