@@ -21,7 +21,7 @@ enum class WindowColour {
   LightYellow,      // the panels and the labels on them
   DarkRed,          // the distributor's lines and the panel titles
   DarkGrey,         // quiet text
-  Text,             // text on the controls
+  Text,             // text, and the lines drawn with it (frames, rules)
   DisabledText,     // a disabled control's text, 4.5 : 1 on the light greys
   Field,            // a field's or an opened list's ground
   Control,          // buttons, closed lists, a dialog's ground
@@ -30,6 +30,7 @@ enum class WindowColour {
   ControlMidlight,  // between the light edge and the face
   ControlMid,       // a control's border
   ControlShadow,    // the dark edge of a raised control
+  ControlBorder,    // the page's frame of a button, a dialog or a table
   SunkenEdge,       // the dark edge of a sunken panel, as the page draws it
   Highlight,        // the chosen row, the focus mark and a message's title bar
   DisabledHighlight,
@@ -63,6 +64,7 @@ inline constexpr ColourEntry kWindowColours[] = {
     {WindowColour::ControlMidlight, "control-midlight", {227, 227, 227}},
     {WindowColour::ControlMid, "control-mid", {160, 160, 160}},
     {WindowColour::ControlShadow, "control-shadow", {105, 105, 105}},
+    {WindowColour::ControlBorder, "control-border", {120, 120, 120}},
     {WindowColour::SunkenEdge, "sunken-edge", {128, 128, 128}},
     {WindowColour::Highlight, "highlight", {0, 90, 158}},
     {WindowColour::DisabledHighlight, "disabled-highlight", {145, 145, 145}},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculation_record.h"
+#include "form1_style.h"
 #include "printed_sheet.h"
 #include "qt_text.h"
 
@@ -38,7 +39,7 @@ class SheetPainter {
   void Text(const QString& text, const QFont& font, qreal left, qreal width, qreal height,
             Qt::Alignment align = Qt::AlignLeft, bool stay = false) {
     painter_.setFont(font);
-    painter_.setPen(Qt::black);
+    painter_.setPen(Colour(WindowColour::Text));
     painter_.drawText(Mm(left, top_, width, height), static_cast<int>(align | Qt::AlignVCenter), text);
     if (!stay) {
       top_ += height;
@@ -46,14 +47,14 @@ class SheetPainter {
   }
 
   void Rule(qreal thickness = 0.3) {
-    painter_.fillRect(Mm(0, top_, widthMm_, thickness), Qt::black);
+    painter_.fillRect(Mm(0, top_, widthMm_, thickness), Colour(WindowColour::Text));
     top_ += thickness;
   }
 
   void Box(const QRectF& mm, const QColor& fill, qreal border = 0.3) {
     const QRectF r = Mm(mm.left(), mm.top(), mm.width(), mm.height());
     painter_.fillRect(r, fill);
-    painter_.setPen(QPen(Qt::black, border * dotsPerMm_));
+    painter_.setPen(QPen(Colour(WindowColour::Text), border * dotsPerMm_));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(r);
   }
@@ -83,8 +84,6 @@ void Table(SheetPainter& sheet, const SheetTable& table) {
   }
 }
 
-QColor ToColour(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
-
 }  // namespace
 
 void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
@@ -109,13 +108,13 @@ void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
   // The rating as the window shows it: a bar in the band's colour with the
   // gradient, and under it the legend of the four bands.
   const qreal barTop = sheet.Top();
-  sheet.Box(QRectF(0, barTop, sheet.Width(), 10), ToColour(contents.barColour), 0.4);
+  sheet.Box(QRectF(0, barTop, sheet.Width(), 10), Colour(contents.barColour), 0.4);
   sheet.Text(ToQString(contents.bar), SheetFont(11, true), 3, sheet.Width() - 6, 10);
   sheet.Skip(2);
   const qreal swatchWidth = sheet.Width() / static_cast<qreal>(contents.legend.size());
   qreal left = 0;
   for (const SheetSwatch& swatch : contents.legend) {
-    sheet.Box(QRectF(left, sheet.Top(), swatchWidth - 1.5, 8), ToColour(swatch.colour),
+    sheet.Box(QRectF(left, sheet.Top(), swatchWidth - 1.5, 8), Colour(swatch.colour),
               swatch.chosen ? 1.0 : 0.3);
     sheet.Text(ToQString(swatch.words), SheetFont(10, swatch.chosen), left, swatchWidth - 1.5, 8,
                Qt::AlignHCenter, true);

@@ -21,10 +21,9 @@ QFont UiFont(FontRole role, int pixelSize, bool bold, bool italic) {
   return font;
 }
 
-QColor Colour(WindowColour colour) {
-  const Rgb rgb = ColourOf(colour);
-  return {rgb.red, rgb.green, rgb.blue};
-}
+QColor Colour(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+
+QColor Colour(WindowColour colour) { return Colour(ColourOf(colour)); }
 
 QPalette LightPalette(WindowColour window) {
   QPalette p;
@@ -59,7 +58,4 @@ QPalette LightPalette(WindowColour window) {
   return p;
 }
 
-QColor BandColour(RatingBand band) {
-  const Rgb colour = RatingColour(band);
-  return {colour.red, colour.green, colour.blue};
-}
+QColor BandColour(RatingBand band) { return Colour(RatingColour(band)); }

@@ -8,6 +8,7 @@
 
 #include "window_colours.h"
 
+QColor Colour(const Rgb& rgb);
 QColor Colour(WindowColour colour);
 
 // The window's own light palette, built from its colours instead of the

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "form1_style.h"
+
 Shape::Shape(const QString& name, const QColor& fill, QWidget* parent) : QWidget(parent), fill_(fill) {
   setObjectName(name);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -15,6 +17,6 @@ void Shape::SetFillColor(const QColor& color) {
 void Shape::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), fill_);
-  painter.setPen(Qt::black);
+  painter.setPen(Colour(WindowColour::Text));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

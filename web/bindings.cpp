@@ -1,7 +1,8 @@
-// The web page's view of the calculator: FormBehaviour, the catalogue, the
-// result rows and the window's texts, handed to JavaScript through embind.
-// The page keeps no rule, text or figure of its own: it shows what these
-// return.
+// The web page's view of the calculator: FormBehaviour, the lists, the
+// result rows, the printed sheet and the window's texts, handed to
+// JavaScript through embind, with the behaviour's enums as JavaScript
+// enums (module.InputField.Flow, ...). The page keeps no rule, text or
+// figure of its own: it shows what these return.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -9,20 +10,17 @@
 #include <string_view>
 
 #include "calculation_record.h"
-#include "catalogue.h"
+#include "css_colour.h"
 #include "form_behaviour.h"
+#include "printed_sheet.h"
 #include "program_version.h"
-#include "window_colours.h"
 #include "result_rows.h"
+#include "window_lists.h"
 #include "window_texts.h"
 
 namespace {
 
 using emscripten::val;
-
-// The page names the fields as the behaviour does: 0 flow, 1 temperature,
-// 2 length.
-InputField FieldAt(int field) { return static_cast<InputField>(field); }
 
 std::string Text(std::string_view text) { return std::string(text); }
 
@@ -99,17 +97,23 @@ val Texts() {
   return t;
 }
 
+// What the lists offer: the fluids, and each pipe type with its sizes, the
+// size chosen with it and its picture.
 val Catalogue() {
   val out = val::object();
-  out.set("fluids", Array(Fluids(), [](const FluidCoefficients& fluid) { return Text(fluid.name); }));
-  out.set("pipeTypes", Array(PipeTypes(), [](const PipeType& type) {
-            val t = val::object();
-            t.set("name", Text(type.name));
-            t.set("picture", PictureFile(type.picture));
-            t.set("defaultSize", type.defaultSize);
-            t.set("sizes", Array(type.sizes, [](const PipeSize& size) { return Text(size.text); }));
-            return t;
-          }));
+  out.set("fluids", Array(FluidItems(), Text));
+  const std::vector<std::string_view> types = PipeTypeItems();
+  val pipeTypes = val::array();
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    const int type = static_cast<int>(i);
+    val t = val::object();
+    t.set("name", Text(types[i]));
+    t.set("picture", PictureFile(*PictureOf(type)));
+    t.set("defaultSize", DefaultSizeOf(type));
+    t.set("sizes", Array(SizeItems(type), Text));
+    pipeTypes.call<void>("push", t);
+  }
+  out.set("pipeTypes", pipeTypes);
   out.set("startupFluid", kStartupFluid);
   out.set("startupPipeType", kStartupPipeType);
   return out;
@@ -128,11 +132,8 @@ val ResultRowsValue() {
   });
 }
 
-std::string ColourText(RatingBand band) {
-  const Rgb c = RatingColour(band);
-  return "rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) +
-         ")";
-}
+// A band's colour as the page's style sheet names it.
+std::string ColourText(RatingBand band) { return CssVariable(RatingColourName(band)); }
 
 // The rating bands in the legend's order: the word and the colour of each.
 val Legend() {
@@ -145,15 +146,12 @@ val Legend() {
   });
 }
 
-std::string StartupText(const FormBehaviour& form, int field) { return form.StartupText(FieldAt(field)); }
-void FieldEdited(FormBehaviour& form, int field) { form.FieldEdited(FieldAt(field)); }
-bool FieldChecked(const FormBehaviour& form, int field) { return form.FieldChecked(FieldAt(field)); }
-void FieldEntered(FormBehaviour& form, int field, const std::string& text) {
-  form.FieldEntered(FieldAt(field), text);
+void FieldEntered(FormBehaviour& form, InputField field, const std::string& text) {
+  form.FieldEntered(field, text);
 }
 
 val FieldsToCheck(const FormBehaviour& form) {
-  return Array(form.FieldsToCheck(), [](InputField field) { return static_cast<int>(field); });
+  return Array(form.FieldsToCheck(), [](InputField field) { return val(field); });
 }
 
 // A refused text: the message and the text put back; null where it stands.
@@ -167,8 +165,19 @@ val RefusalValue(const std::optional<Refusal>& refusal) {
   return out;
 }
 
-val CheckField(FormBehaviour& form, int field, const std::string& text) {
-  return RefusalValue(form.CheckField(FieldAt(field), text));
+val CheckField(FormBehaviour& form, InputField field, const std::string& text) {
+  return RefusalValue(form.CheckField(field, text));
+}
+
+// The steps of showing the outcome, in their order.
+val Steps(const std::vector<OutcomeStep>& steps) {
+  return Array(steps, [](const OutcomeStep& step) {
+    val s = val::object();
+    s.set("what", step.what);
+    s.set("message", step.what == ShowStep::Message ? MessageValue(step.message) : val::null());
+    s.set("rows", Array(step.rows, [](std::size_t row) { return static_cast<int>(row); }));
+    return s;
+  });
 }
 
 val CalculateValue(FormBehaviour& form, int fluid, int pipeType, int size, const std::string& temperature,
@@ -184,6 +193,7 @@ val CalculateValue(FormBehaviour& form, int fluid, int pipeType, int size, const
   out.set("colour", ColourText(outcome.band));
   out.set("tooHigh", OptionalMessage(outcome.tooHigh));
   out.set("lossTooLarge", OptionalMessage(outcome.lossTooLarge));
+  out.set("steps", Steps(outcome.steps));
   return out;
 }
 
@@ -210,15 +220,12 @@ val RecordLines(const std::vector<RecordLine>& lines) {
   });
 }
 
-// The heat-output dialog's fields are 0 (output) and 1 (difference).
-HeatField HeatFieldAt(int field) { return static_cast<HeatField>(field); }
-
-std::string HeatFieldText(const FormBehaviour& form, int field) {
-  return form.HeatFieldText(HeatFieldAt(field));
+val HeatFieldsToCheck(const FormBehaviour& form) {
+  return Array(form.HeatFieldsToCheck(), [](HeatField field) { return val(field); });
 }
 
-val CheckHeatField(FormBehaviour& form, int field, const std::string& text) {
-  return RefusalValue(form.CheckHeatField(HeatFieldAt(field), text));
+val CheckHeatField(FormBehaviour& form, HeatField field, const std::string& text) {
+  return RefusalValue(form.CheckHeatField(field, text));
 }
 
 val ViewHeatFlow(const FormBehaviour& form, int fluid, const std::string& temperature,
@@ -240,8 +247,35 @@ val TakeHeatFlow(FormBehaviour& form, int fluid, const std::string& temperature)
   return out;
 }
 
-// The last calculation's record: as the clipboard takes it, and its lines
-// for the printed sheet; null before the first calculation.
+// The printed sheet, as the behaviour lays it out.
+val SheetValue(const CalculationRecord& record) {
+  const PrintedSheet sheet = MakePrintedSheet(record);
+  val out = val::object();
+  out.set("heading", sheet.heading);
+  out.set("time", sheet.time);
+  out.set("subtitle", Text(sheet.subtitle));
+  out.set("tables", Array(sheet.tables, [](const SheetTable& table) {
+            val t = val::object();
+            t.set("title", Text(table.title));
+            t.set("numbers", table.numbers);
+            t.set("lines", RecordLines(table.lines));
+            return t;
+          }));
+  out.set("bar", sheet.bar);
+  out.set("barColour", ColourText(sheet.band));
+  out.set("legend", Array(sheet.legend, [](const SheetSwatch& swatch) {
+            val s = val::object();
+            s.set("words", Text(swatch.words));
+            s.set("colour", ColourText(swatch.band));
+            s.set("chosen", swatch.chosen);
+            return s;
+          }));
+  out.set("note", Text(sheet.note));
+  return out;
+}
+
+// The last calculation's record: as the clipboard takes it, and its printed
+// sheet; null before the first calculation.
 val LastCalculation(const FormBehaviour& form) {
   const std::optional<CalculationRecord>& record = form.LastCalculation();
   if (!record) {
@@ -250,34 +284,46 @@ val LastCalculation(const FormBehaviour& form) {
   val out = val::object();
   out.set("text", RecordText(*record));
   out.set("html", RecordHtml(*record));
-  out.set("inputs", RecordLines(record->inputs));
-  out.set("results", RecordLines(record->results));
-  out.set("band", static_cast<int>(record->band));
-  out.set("colour", ColourText(record->band));
-  out.set("gradient", record->gradient);
-  out.set("calculatedAt", record->calculatedAt);
+  out.set("sheet", SheetValue(*record));
   return out;
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(sorvane_flow) {
+  emscripten::enum_<InputField>("InputField")
+      .value("Flow", InputField::Flow)
+      .value("Temperature", InputField::Temperature)
+      .value("Length", InputField::Length);
+  emscripten::enum_<HeatField>("HeatField")
+      .value("Output", HeatField::Output)
+      .value("Difference", HeatField::Difference);
+  emscripten::enum_<ShowStep>("ShowStep")
+      .value("Message", ShowStep::Message)
+      .value("PipePicture", ShowStep::PipePicture)
+      .value("Rows", ShowStep::Rows)
+      .value("RatingBar", ShowStep::RatingBar)
+      .value("RecordCommands", ShowStep::RecordCommands);
   emscripten::function("texts", &Texts);
   emscripten::function("catalogue", &Catalogue);
   emscripten::function("resultRows", &ResultRowsValue);
   emscripten::function("legend", &Legend);
   emscripten::class_<FormBehaviour>("FormBehaviour")
       .constructor<std::string>()
-      .function("startupText", &StartupText)
-      .function("fieldEdited", &FieldEdited)
-      .function("fieldChecked", &FieldChecked)
+      .function("startupValue", &FormBehaviour::StartupValue)
+      .function("fieldEdited", &FormBehaviour::FieldEdited)
+      .function("fieldChecked", &FormBehaviour::FieldChecked)
       .function("fieldsToCheck", &FieldsToCheck)
       .function("fieldEntered", &FieldEntered)
       .function("checkField", &CheckField)
       .function("calculate", &CalculateValue)
       .function("previewSizes", &PreviewSizesValue)
       .function("lastCalculation", &LastCalculation)
-      .function("heatFieldText", &HeatFieldText)
+      .function("heatDialogOpened", &FormBehaviour::HeatDialogOpened)
+      .function("heatFieldText", &FormBehaviour::HeatFieldText)
+      .function("heatFieldEdited", &FormBehaviour::HeatFieldEdited)
+      .function("heatFieldChecked", &FormBehaviour::HeatFieldChecked)
+      .function("heatFieldsToCheck", &HeatFieldsToCheck)
       .function("checkHeatField", &CheckHeatField)
       .function("viewHeatFlow", &ViewHeatFlow)
       .function("takeHeatFlow", &TakeHeatFlow);

@@ -1,9 +1,10 @@
 # Writes the service worker from its template: the list of the page's files
 # and a cache name made from their contents, so that a new build replaces
 # the cached page and an unchanged one keeps it.
-#   cmake -DDIR=... -DTEMPLATE=... -DOUTPUT=... -P make_service_worker.cmake
-file(GLOB files RELATIVE ${DIR} ${DIR}/*)
-list(REMOVE_ITEM files service-worker.js)
+#   cmake -DDIR=... -DFILES=a,b,... -DTEMPLATE=... -DOUTPUT=... -P make_service_worker.cmake
+# FILES names the page's files in DIR; a file left behind there by an
+# earlier build is not the page's.
+string(REPLACE "," ";" files "${FILES}")
 list(SORT files)
 set(contents "")
 set(FILES "  './',\n")
