@@ -6,27 +6,35 @@
 // mass, each with two correlations:
 //   specific volume [m3/kg]    A + B*T + C*T^2        (density is 1 / that)
 //   dynamic viscosity [mPa s]  D + E*exp(-T/F) + G*exp(-T/H)
-// Where they come from: they are the correlations of the printed tables the
-// program's results are compared with, fitted over 0 to 100 degrees C (the
-// temperatures the window admits); outside that range they are
-// extrapolations the window never asks for. They stay as they are so that
-// the digits agree with those tables, although they are not today's
-// reference values: water's density, for one, comes out up to about 1 %
-// high (990.98 kg/m3 at 60 degrees C against 983.2 in the IAPWS-95 tables).
-// Every coefficient is the double nearest to the decimal written
-// in catalogue.cpp; water's B is the only negative one.
+// Source: the correlations behind the printed pressure-loss tables that the
+// program's users compare its results with, digit for digit (the tables'
+// title and edition are not recorded with the coefficients), fitted over 0
+// to 100 degrees C (the temperatures the window admits);
+// outside that range they are extrapolations the window never asks for.
+// The coefficients are kept exactly as those tables print them, so that the
+// digits agree, although they are not today's reference values: water's
+// density, for one, comes out up to about 1 % high (990.98 kg/m3 at 60
+// degrees C against 983.2 in the IAPWS-95 tables). Every coefficient is the
+// double nearest to the decimal written in catalogue.cpp; water's B is the
+// only negative one.
 //
 // Pipes: three types, each with its sizes. A size has its list text (a label
 // only, never read as a number), the inner diameter d [mm] and the smoothness
 // ratio k = d / absolute roughness, which enters the Colebrook-White term
-// 1 / (3.72 k). Where they come from:
-//   - copper and galvanised steel: the makers' published metric tube sizes,
-//     named "outer x wall"; d is the outer diameter less two walls, and k
-//     follows from the usual absolute roughness of the bore (drawn copper
-//     about 1.5 micrometres, smooth steel about 12 micrometres);
-//   - the corrugated stainless steel pipe: Sorvane's published catalogue,
-//     sizes named by nominal diameter; d and k are its figures, k small
-//     because the corrugations make the bore rough.
+// 1 / (3.72 k). Sources, and the figures kept as they print them:
+//   - copper tube: the sizes of EN 1057 (Copper and copper alloys -
+//     Seamless, round copper tubes for water and gas in sanitary and
+//     heating applications), named "outer x wall"; d is the outer diameter
+//     less two walls, k follows from the absolute roughness of a drawn
+//     copper bore, about 1.5 micrometres;
+//   - corrugated stainless steel pipe: Sorvane's published product
+//     catalogue, sizes named by nominal diameter; d and k are its figures, k
+//     small because the corrugations make the bore rough;
+//   - smooth-walled steel pipe, galvanised outside: the sizes of the press
+//     systems' carbon steel tubes, precision tubes to EN 10305-3 (Steel
+//     tubes for precision applications - Welded cold sized tubes), named
+//     "outer x wall"; d is the outer diameter less two walls, k follows from
+//     an absolute roughness of the bore of about 12 micrometres.
 #pragma once
 
 #include <span>

@@ -20,10 +20,10 @@
 //   9.81      g in the head (not 9.80665),
 //   2320      the laminar limit, inclusive.
 // Changing any of them, or storing a quantity in another type, changes the
-// printed digits; the worked cases in tests/pressure_loss_test.cpp catch it.
+// printed digits; the worked cases in tests/core/pressure_loss_test.cpp catch it.
 //
 // Worked example (the StartUp row of the WorkedCases table in
-// tests/pressure_loss_test.cpp): 40 % propylene glycol at 40 degrees C in a
+// tests/core/pressure_loss_test.cpp): 40 % propylene glycol at 40 degrees C in a
 // corrugated DN25 pipe (d 25.3 mm, k 15), 0.6 m3/h over 10 m. Stored: density
 // 1021.9236 kg/m3, mass flow 0.1703 kg/s, velocity 0.3315 m/s, viscosities
 // 2.0817 mPa s and 2.037 mm2/s, Re 4117.3049; lambda rises from the Blasius

@@ -9,8 +9,7 @@
 //                              theme colour and its web app manifest)
 // The page's own style sheet and files use no other colours.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,7 +20,8 @@
 namespace {
 
 std::string StyleSheet() {
-  std::string sheet = "/* The page's colours, written from the program's colour table when the page is built. */\n";
+  std::string sheet =
+      "/* The page's colours, written from the program's colour table when the page is built. */\n";
   sheet += ":root {\n";
   for (const ColourEntry& entry : kWindowColours) {
     sheet += "  --" + std::string(entry.name) + ": " + CssColour(entry.rgb, entry.alphaPercent) + ";\n";
@@ -71,12 +71,15 @@ bool Filled(std::string& text) {
 int main(int argc, char* argv[]) {
   std::string out;
   if (argc > 1) {
-    std::ifstream in(argv[1], std::ios::binary);
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(argv[1], "rb"), &std::fclose);
+    if (!in) {
       return 1;
     }
-    if (!Filled(out)) {
+    char buffer[4096];
+    for (std::size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) {
+      out.append(buffer, n);
+    }
+    if (std::ferror(in.get()) != 0 || !Filled(out)) {
       return 1;
     }
   } else {
