@@ -23,11 +23,23 @@ std::vector<std::size_t> RowsShown(bool afterTooHighMessage) {
   return rows;
 }
 
-OutcomeStep MessageStep(const Message& message) { return {ShowStep::Message, message, {}}; }
+OutcomeStep Step(ShowStep what, std::vector<std::size_t> rows = {}) {
+  OutcomeStep step;
+  step.what = what;
+  step.rows = std::move(rows);
+  return step;
+}
+
+OutcomeStep MessageStep(const Message& message) {
+  OutcomeStep step;
+  step.message = message;
+  return step;
+}
 
 }  // namespace
 
-FormBehaviour::FormBehaviour(std::string decimalSeparator) : separator_(std::move(decimalSeparator)) {}
+FormBehaviour::FormBehaviour(std::string decimalSeparator, std::string messageSeparator)
+    : separator_(std::move(decimalSeparator)), messageSeparator_(std::move(messageSeparator)) {}
 
 std::string FormBehaviour::StartupValue(InputField field) const {
   switch (field) {
@@ -93,7 +105,7 @@ std::optional<Refusal> FormBehaviour::CheckField(InputField field, std::string_v
   if (!refusal) {
     return std::nullopt;
   }
-  return Refusal{Message{MessageIcon::Information, kInputErrorTitle, *refusal},
+  return Refusal{InputMessage(*refusal),
                  RestoredText(field, RememberedText(field), StartupValue(field), separator_)};
 }
 
@@ -101,12 +113,12 @@ CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
   CalculateOutcome out;
   const PipeType* pipe = PipeTypeAt(request.pipeType);
   if (pipe == nullptr) {
-    out.stopped = Message{MessageIcon::Warning, kProgramName, kChoosePipeType};
+    out.stopped = Message{MessageIcon::Warning, kProgramName, std::string(kChoosePipeType)};
     out.steps = {MessageStep(*out.stopped)};
     return out;
   }
   out.pipeType = request.pipeType;
-  out.steps = {{ShowStep::PipePicture, {}, {}}};
+  out.steps.push_back(Step(ShowStep::PipePicture));
   const bool sizeChosen = request.size >= 0 && request.size < static_cast<int>(pipe->sizes.size());
   if (sizeChosen) {
     const PipeSize& size = pipe->sizes[static_cast<std::size_t>(request.size)];
@@ -131,18 +143,18 @@ CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
   }
   out.band = r.band;
   if (r.TooHigh) {
-    out.tooHigh = Message{MessageIcon::Information, kInputErrorTitle, kGradientTooHigh};
+    out.tooHigh = InputMessage(kGradientTooHigh);
   }
   if (r.LossOverflow) {
-    out.lossTooLarge = Message{MessageIcon::Information, kInputErrorTitle, kLossTooLarge};
+    out.lossTooLarge = InputMessage(kLossTooLarge);
   }
-  out.steps.push_back({ShowStep::Rows, {}, RowsShown(false)});
+  out.steps.push_back(Step(ShowStep::Rows, RowsShown(false)));
   if (out.tooHigh) {
     out.steps.push_back(MessageStep(*out.tooHigh));
   }
-  out.steps.push_back({ShowStep::RatingBar, {}, {}});
-  out.steps.push_back({ShowStep::Rows, {}, RowsShown(true)});
-  out.steps.push_back({ShowStep::RecordCommands, {}, {}});
+  out.steps.push_back(Step(ShowStep::RatingBar));
+  out.steps.push_back(Step(ShowStep::Rows, RowsShown(true)));
+  out.steps.push_back(Step(ShowStep::RecordCommands));
   if (out.lossTooLarge) {
     out.steps.push_back(MessageStep(*out.lossTooLarge));
   }
@@ -154,10 +166,22 @@ CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
                         FormatNumber(pipeLength_, separator_),
                         FormatNumber(flowRate_, separator_),
                         FormatNumber(temperature_, separator_),
-                        heatSource_ ? heatSource_->first : std::string(),
-                        heatSource_ ? heatSource_->second : std::string()};
+                        {},
+                        {}};
+  // The heat output stands beside the flow while it still gives that flow.
+  if (heatSource_ &&
+      Fixed4::FromDouble(
+          FlowFromHeat(request.fluid, temperature_, heatSource_->output, heatSource_->difference).flow) ==
+          Fixed4::FromDouble(flowRate_)) {
+    inputs.heatOutput = FormatNumber(heatSource_->output, separator_);
+    inputs.temperatureDifference = FormatNumber(heatSource_->difference, separator_);
+  }
   record_ = MakeRecord(inputs, r.texts, r.band, request.calculatedAt);
   return out;
+}
+
+Message FormBehaviour::InputMessage(std::string_view text) const {
+  return {MessageIcon::Information, kInputErrorTitle, WrittenWithSeparator(text, messageSeparator_)};
 }
 
 Fixed4 FormBehaviour::TemperatureOnWindow(std::string_view temperatureText) const {

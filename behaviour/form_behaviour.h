@@ -21,11 +21,12 @@
 
 enum class MessageIcon { Information, Warning };
 
-// A modal message with one OK button.
+// A modal message with one OK button. Its numbers are written with the
+// decimal separator the fields read.
 struct Message {
   MessageIcon icon = MessageIcon::Information;
   std::string_view title;
-  std::string_view text;
+  std::string text;
 };
 
 // A field's text refused by its check: the message, and the text the field
@@ -101,8 +102,11 @@ class FormBehaviour {
   static constexpr double kStartupFlow = 0.6;
   static constexpr int kStartupTemperature = 40;
 
-  // Numbers are read and written with this decimal separator (UTF-8).
-  explicit FormBehaviour(std::string decimalSeparator);
+  // Numbers are read and written with this decimal separator (UTF-8). The
+  // messages' numbers ("0,01") are written with the message separator: the
+  // comma the window's texts are written for, or the fields' separator, so
+  // that a message names a number the field accepts.
+  explicit FormBehaviour(std::string decimalSeparator, std::string messageSeparator = ",");
 
   [[nodiscard]] const std::string& Separator() const { return separator_; }
 
@@ -158,7 +162,9 @@ class FormBehaviour {
   // Átvesz: the flow for the dialog's accepted texts as the flow field's new
   // text (at most four decimals), or the flow field's refusal. Taken, the
   // flow field counts as checked, and the record lists the heat output and
-  // temperature difference it came from until the flow is changed by hand.
+  // temperature difference it came from until the flow is changed by hand,
+  // whenever they still give the calculation's flow for its fluid and
+  // temperature.
   TakenFlow TakeHeatFlow(int fluid, std::string_view temperatureText);
 
   // The values a refused field is set back to.
@@ -176,6 +182,7 @@ class FormBehaviour {
   [[nodiscard]] Fixed4 TemperatureOnWindow(std::string_view temperatureText) const;
 
   std::string separator_;
+  std::string messageSeparator_;
   // The form variables: the last inputs Calculate read, and the values the
   // flow and temperature fields remembered when they gained the focus. The
   // start-up flow is remembered as the temperature is, so that a refused
@@ -192,7 +199,13 @@ class FormBehaviour {
   // The heat-output dialog's accepted texts: output [kW], difference [K].
   std::string heatTexts_[2] = {"10", "20"};
   bool heatChecked_[2] = {true, true};
-  // The heat output and difference the flow field's text came from, as the
-  // record writes them; none once the flow is changed by hand.
-  std::optional<std::pair<std::string, std::string>> heatSource_;
+  // The heat output [kW] and difference [K] the flow field's text came
+  // from; none once the flow is changed by hand.
+  struct HeatSource {
+    double output = 0;
+    double difference = 0;
+  };
+  std::optional<HeatSource> heatSource_;
+  // A message of the window's, its numbers written with the separator.
+  [[nodiscard]] Message InputMessage(std::string_view text) const;
 };

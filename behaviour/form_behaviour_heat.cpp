@@ -41,7 +41,7 @@ std::optional<Refusal> FormBehaviour::CheckHeatField(HeatField field, std::strin
     heatTexts_[IndexOf(field)] = std::string(text);
     return std::nullopt;
   }
-  return Refusal{Message{MessageIcon::Information, kInputErrorTitle, *refusal}, HeatFieldText(field)};
+  return Refusal{InputMessage(*refusal), HeatFieldText(field)};
 }
 
 HeatFlowView FormBehaviour::ViewHeatFlow(int fluid, std::string_view temperatureText,
@@ -69,9 +69,9 @@ HeatFlowView FormBehaviour::ViewHeatFlow(int fluid, std::string_view temperature
 }
 
 TakenFlow FormBehaviour::TakeHeatFlow(int fluid, std::string_view temperatureText) {
-  const Refusal outside{Message{MessageIcon::Information, kInputErrorTitle, kFlowRange}, {}};
+  const Message outside = InputMessage(kFlowRange);
   if (FluidAt(fluid) == nullptr) {
-    return {outside.message, {}};
+    return {outside, {}};
   }
   const double output = *ReadNumber(heatTexts_[0], separator_);
   const double difference = *ReadNumber(heatTexts_[1], separator_);
@@ -79,9 +79,9 @@ TakenFlow FormBehaviour::TakeHeatFlow(int fluid, std::string_view temperatureTex
   const std::optional<Fixed4> flow = Fixed4::FromDouble(heat.flow);
   const std::string text = flow ? FormatNumber(*flow, separator_) : std::string();
   if (RefusalOf(InputField::Flow, text, separator_)) {
-    return {outside.message, {}};
+    return {outside, {}};
   }
   checked_[static_cast<std::size_t>(InputField::Flow)] = true;
-  heatSource_ = {FormatNumber(output, separator_), FormatNumber(difference, separator_)};
+  heatSource_ = HeatSource{output, difference};
   return {std::nullopt, text};
 }

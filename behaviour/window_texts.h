@@ -3,6 +3,8 @@
 // the window writes them; "&" marks a button's access key.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "pressure_loss.h"
@@ -59,17 +61,48 @@ inline constexpr std::string_view kTemperatureDifferenceNotPositive = "A hőfokl
 inline constexpr std::string_view kTakeFlow = "Átvesz";
 inline constexpr std::string_view kCancel = "Mégse";
 
+// A text of the window's, written for the decimal comma, with its numbers'
+// separator as the fields read them: "0,01" is "0.01" under ".". (A comma
+// between two digits is a number's; every other comma is the sentence's.)
+inline std::string WrittenWithSeparator(std::string_view text, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto digit = [&text](std::size_t at) {
+      return at < text.size() && text[at] >= '0' && text[at] <= '9';
+    };
+    if (text[i] == ',' && i > 0 && digit(i - 1) && digit(i + 1)) {
+      out += separator;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 // The opened size list's columns.
 inline constexpr std::string_view kSizeColumn = "Méret";
 inline constexpr std::string_view kVelocityColumn = "v [m/s]";
 inline constexpr std::string_view kGradientColumn = "R [Pa/m]";
 
-// The web page's button that shows every size's figures, where the window
-// shows them in its opened size list.
+// The web page's own: the button that shows every size's figures, where the
+// window shows them in its opened size list; a message's button; what it
+// says without JavaScript, when its calculator cannot be loaded, and when a
+// new version of it is ready.
 inline constexpr std::string_view kSizeOverview = "Méretek áttekintése";
+inline constexpr std::string_view kOk = "OK";
+inline constexpr std::string_view kNeedsScript = "Ehhez az oldalhoz JavaScript szükséges.";
+inline constexpr std::string_view kCoreNotLoaded =
+    "A számítás nem indítható: az oldal számoló része nem töltődött be. Ellenőrizze a hálózati kapcsolatot, "
+    "majd töltse be újra az oldalt.";
+inline constexpr std::string_view kReload = "Újratöltés";
+inline constexpr std::string_view kNewVersion = "Új változat érhető el";
 
-// Copying and printing the last calculation.
+// Copying and printing the last calculation, and what copying says where
+// nothing else shows it happened.
 inline constexpr std::string_view kCopyResults = "Eredmények másolása";
+inline constexpr std::string_view kCopied = "Másolva";
+inline constexpr std::string_view kCopyRefused =
+    "A másolás nem sikerült: a böngésző nem engedte a vágólap használatát.";
 inline constexpr std::string_view kPrintSheet = "Nyomtatás…";
 inline constexpr std::string_view kPrintPreviewTitle = "Nyomtatási kép – ";
 inline constexpr std::string_view kSheetName = "számítási lap";  // the printed sheet's document title

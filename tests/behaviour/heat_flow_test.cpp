@@ -172,4 +172,51 @@ TEST(HeatFlow, TheRecordNamesTheHeatOutputUntilTheFlowIsChangedByHand) {
   EXPECT_EQ(RecordText(*form.LastCalculation()).find("Hőteljesítmény"), std::string::npos);
 }
 
+// The record names the heat output only while it still gives the
+// calculation's flow: 20 kW at 10 K for the 40 % mixture at 40 degrees C is
+// 1,8684 m3/h, but 1,7149 m3/h for water at 10 degrees C.
+TEST(HeatFlow, TheRecordNamesTheHeatOutputOnlyWhileItGivesTheFlow) {
+  struct Case {
+    const char* temperature;
+    int fluid;
+    bool named;
+  };
+  const Case cases[] = {
+      {"40", 4, true},  {"10", 0, false},      {"10", 4, false},
+      {"40", 0, false}, {"40,00001", 4, true}, {"40", 4, true},
+  };
+  FormBehaviour form(",");
+  ASSERT_FALSE(form.CheckHeatField(HeatField::Output, "20"));
+  ASSERT_FALSE(form.CheckHeatField(HeatField::Difference, "10"));
+  const TakenFlow taken = form.TakeHeatFlow(4, "40");
+  ASSERT_EQ(taken.flowText, "1,8684");
+  for (const Case& c : cases) {
+    form.Calculate({c.fluid, 1, 2, c.temperature, taken.flowText, "10", ""});
+    const std::string text = RecordText(*form.LastCalculation());
+    EXPECT_EQ(text.find("Hőteljesítmény\t20\tkW\nHőfoklépcső\t10\tK\n") != std::string::npos, c.named)
+        << c.fluid << " at " << c.temperature << ":\n"
+        << text;
+    EXPECT_NE(text.find("Térfogatáram\t1,8684\tm3/óra\n"), std::string::npos);
+  }
+}
+
+// The messages write their numbers as the fields read them, where the face
+// asks for that.
+TEST(HeatFlow, MessagesWriteNumbersWithTheFieldsSeparator) {
+  FormBehaviour point(".", ".");
+  ASSERT_FALSE(point.CheckHeatField(HeatField::Output, "5000"));
+  ASSERT_FALSE(point.CheckHeatField(HeatField::Difference, "1"));
+  const TakenFlow taken = point.TakeHeatFlow(4, "40");
+  ASSERT_TRUE(taken.refusal.has_value());
+  EXPECT_EQ(taken.refusal->text, "A térfogatáram 0.01 és 100 m3/h között lehet!");
+  point.FieldEdited(InputField::Flow);
+  EXPECT_EQ(point.CheckField(InputField::Flow, "0.005")->message.text,
+            "A térfogatáram 0.01 és 100 m3/h között lehet!");
+  for (FormBehaviour written : {FormBehaviour(","), FormBehaviour(".")}) {
+    written.FieldEdited(InputField::Flow);
+    EXPECT_EQ(written.CheckField(InputField::Flow, "200")->message.text, kFlowRange);
+  }
+  EXPECT_EQ(WrittenWithSeparator("Túl magas, 1,5 és 2,0; a,b 3, 4", "."), "Túl magas, 1.5 és 2.0; a,b 3, 4");
+}
+
 }  // namespace
