@@ -12,9 +12,9 @@
 #include "calculation_record.h"
 #include "css_colour.h"
 #include "form_behaviour.h"
+#include "page_texts.h"
+#include "picture_files.h"
 #include "printed_sheet.h"
-#include "program_version.h"
-#include "result_rows.h"
 #include "window_lists.h"
 #include "window_texts.h"
 
@@ -45,55 +45,12 @@ val OptionalMessage(const std::optional<Message>& message) {
   return message ? MessageValue(*message) : val::null();
 }
 
-// The picture of a pipe type, as the file beside the page.
-const char* PictureFile(PipePicture picture) {
-  switch (picture) {
-    case PipePicture::Copper:
-      return "copper.svg";
-    case PipePicture::Corrugated:
-      return "corrugated.svg";
-    case PipePicture::Galvanised:
-      break;
-  }
-  return "steel.svg";
-}
-
-// Every text of the window the page shows, by the part it plays.
+// Every text of the window the page shows, by the name the page knows it by.
 val Texts() {
   val t = val::object();
-  t.set("programName", Text(kProgramName));
-  t.set("version", Text(kProgramVersion));
-  t.set("sizeOverview", Text(kSizeOverview));
-  t.set("inputPanelTitle", Text(kInputPanelTitle));
-  t.set("resultsPanelTitle", Text(kResultsPanelTitle));
-  t.set("calculateButton", Text(kCalculateButton));
-  t.set("bannerName", Text(kBannerName));
-  t.set("distributorLine", Text(kDistributorLine));
-  t.set("distributorAddress", Text(kDistributorAddress));
-  t.set("straightSectionsNote", Text(kStraightSectionsNote));
-  t.set("fluidCaption", Text(kFluidCaption));
-  t.set("pipeTypeCaption", Text(kPipeTypeCaption));
-  t.set("pipeSizeCaption", Text(kPipeSizeCaption));
-  t.set("lengthCaption", Text(kLengthCaption));
-  t.set("flowCaption", Text(kFlowCaption));
-  t.set("temperatureCaption", Text(kTemperatureCaption));
-  t.set("sizeColumn", Text(kSizeColumn));
-  t.set("velocityColumn", Text(kVelocityColumn));
-  t.set("gradientColumn", Text(kGradientColumn));
-  t.set("copyResults", Text(kCopyResults));
-  t.set("printSheet", Text(kPrintSheet));
-  t.set("sheetName", Text(kSheetName));
-  t.set("sheetSubtitle", Text(kSheetSubtitle));
-  t.set("sheetTimeCaption", Text(kSheetTimeCaption));
-  t.set("heatFlowTitle", Text(kHeatFlowTitle));
-  t.set("heatFlowButton", Text(kHeatFlowButton));
-  t.set("heatOutputCaption", Text(kHeatOutputCaption));
-  t.set("temperatureDifferenceCaption", Text(kTemperatureDifferenceCaption));
-  t.set("heatCapacityCaption", Text(kHeatCapacityCaption));
-  t.set("densityCaption", Text(kDensityCaption));
-  t.set("heatSourceNote", Text(kHeatSourceNote));
-  t.set("takeFlow", Text(kTakeFlow));
-  t.set("cancel", Text(kCancel));
+  for (const PageText& text : PageTexts()) {
+    t.set(Text(text.name), Text(text.text));
+  }
   return t;
 }
 
@@ -108,7 +65,7 @@ val Catalogue() {
     const int type = static_cast<int>(i);
     val t = val::object();
     t.set("name", Text(types[i]));
-    t.set("picture", PictureFile(*PictureOf(type)));
+    t.set("picture", Text(PictureFile(*PictureOf(type))));
     t.set("defaultSize", DefaultSizeOf(type));
     t.set("sizes", Array(SizeItems(type), Text));
     pipeTypes.call<void>("push", t);
@@ -119,32 +76,8 @@ val Catalogue() {
   return out;
 }
 
-val ResultRowsValue() {
-  return Array(ResultRows(), [](const ResultRow& row) {
-    val r = val::object();
-    r.set("caption", Text(row.caption));
-    r.set("name", Text(row.name));
-    r.set("quantity", Text(row.quantity));
-    r.set("unit", Text(row.unit));
-    r.set("gradient", row.text == &ResultTexts::Gradient);
-    r.set("afterTooHighMessage", row.afterTooHighMessage);
-    return r;
-  });
-}
-
 // A band's colour as the page's style sheet names it.
 std::string ColourText(RatingBand band) { return CssVariable(RatingColourName(band)); }
-
-// The rating bands in the legend's order: the word and the colour of each.
-val Legend() {
-  return Array(kLegendBands, [](RatingBand band) {
-    val b = val::object();
-    b.set("band", static_cast<int>(band));
-    b.set("words", Text(RatingWords(band)));
-    b.set("colour", ColourText(band));
-    return b;
-  });
-}
 
 void FieldEntered(FormBehaviour& form, InputField field, const std::string& text) {
   form.FieldEntered(field, text);
@@ -190,6 +123,7 @@ val CalculateValue(FormBehaviour& form, int fluid, int pipeType, int size, const
   out.set("calculated", outcome.calculated);
   out.set("texts", Array(outcome.texts, [](const std::string& text) { return text; }));
   out.set("band", static_cast<int>(outcome.band));
+  out.set("bandWords", Text(RatingWords(outcome.band)));
   out.set("colour", ColourText(outcome.band));
   out.set("tooHigh", OptionalMessage(outcome.tooHigh));
   out.set("lossTooLarge", OptionalMessage(outcome.lossTooLarge));
@@ -205,6 +139,7 @@ val PreviewSizesValue(const FormBehaviour& form, int fluid, int pipeType, const 
     row.set("gradient", preview.gradient);
     row.set("band", static_cast<int>(preview.band));
     row.set("colour", ColourText(preview.band));
+    row.set("bandWords", Text(RatingWords(preview.band)));
     row.set("description", preview.description);
     return row;
   });
@@ -306,10 +241,9 @@ EMSCRIPTEN_BINDINGS(sorvane_flow) {
       .value("RecordCommands", ShowStep::RecordCommands);
   emscripten::function("texts", &Texts);
   emscripten::function("catalogue", &Catalogue);
-  emscripten::function("resultRows", &ResultRowsValue);
-  emscripten::function("legend", &Legend);
   emscripten::class_<FormBehaviour>("FormBehaviour")
       .constructor<std::string>()
+      .constructor<std::string, std::string>()
       .function("startupValue", &FormBehaviour::StartupValue)
       .function("fieldEdited", &FormBehaviour::FieldEdited)
       .function("fieldChecked", &FormBehaviour::FieldChecked)

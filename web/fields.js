@@ -6,6 +6,23 @@
 
 import { messageOpen, showMessage } from './messages.js';
 
+const ids = ['flow', 'temperature', 'length'];
+const typedEarly = new Set();
+
+// Notes the fields typed into before the module has loaded: what they hold
+// then is kept, and waits for its check.
+export function watchEarlyTyping() {
+  const note = (event) => typedEarly.add(event.target.id);
+  for (const id of ids) {
+    document.getElementById(id).addEventListener('input', note);
+  }
+  return () => {
+    for (const id of ids) {
+      document.getElementById(id).removeEventListener('input', note);
+    }
+  };
+}
+
 export function makeFields(module, form) {
   const { Flow, Temperature, Length } = module.InputField;
   const inputs = new Map([
@@ -14,6 +31,8 @@ export function makeFields(module, form) {
     [Length, document.getElementById('length')],
   ]);
   const text = (field) => inputs.get(field).value;
+  const changeListeners = [];
+  const changed = (field) => changeListeners.forEach((listener) => listener(field));
 
   // A text put in by the page, not typed: it waits for no check.
   let restoring = false;
@@ -21,6 +40,7 @@ export function makeFields(module, form) {
     restoring = true;
     inputs.get(field).value = value;
     restoring = false;
+    changed(field);
   }
 
   // The field's check: resolves to whether the text stood.
@@ -40,11 +60,16 @@ export function makeFields(module, form) {
   }
 
   for (const [field, input] of inputs) {
-    setText(field, form.startupValue(field));
+    if (typedEarly.has(input.id)) {
+      form.fieldEdited(field);
+    } else {
+      setText(field, form.startupValue(field));
+    }
     input.addEventListener('input', () => {
       if (!restoring) {
         form.fieldEdited(field);
       }
+      changed(field);
     });
     input.addEventListener('focus', () => {
       if (!messageOpen()) {
@@ -85,6 +110,9 @@ export function makeFields(module, form) {
     setText,
     checkPending,
     input: (field) => inputs.get(field),
+    // Calls the listener with the field whenever its text changes, typed or
+    // put in.
+    onChange: (listener) => changeListeners.push(listener),
     // The button whose press a refused field's message may take.
     watchPress(button, command) {
       button.addEventListener('pointerdown', () => {

@@ -7,29 +7,13 @@ import { messageOpen, showMessage } from './messages.js';
 
 const byId = (id) => document.getElementById(id);
 
-export function makeHeatDialog(module, texts, form, lists, fields) {
+export function makeHeatDialog(module, form, lists, fields) {
   const dialog = byId('heat');
   const { Output, Difference } = module.HeatField;
   const inputs = new Map([
     [Output, byId('heat-output')],
     [Difference, byId('heat-difference')],
   ]);
-  const places = {
-    'heat-flow': texts.heatFlowButton,
-    'heat-title': texts.heatFlowTitle,
-    'heat-output-label': texts.heatOutputCaption,
-    'heat-difference-label': texts.temperatureDifferenceCaption,
-    'heat-flow-caption': texts.flowCaption,
-    'heat-capacity-caption': texts.heatCapacityCaption,
-    'heat-density-caption': texts.densityCaption,
-    'heat-source': texts.heatSourceNote,
-    'heat-take': texts.takeFlow,
-    'heat-cancel': texts.cancel,
-  };
-  for (const [id, text] of Object.entries(places)) {
-    byId(id).textContent = text;
-  }
-
   function showFlow() {
     const view = form.viewHeatFlow(
       lists.fluid.selectedIndex,
@@ -96,4 +80,5 @@ export function makeHeatDialog(module, texts, form, lists, fields) {
     fields.setText(fields.Flow, taken.flowText);
   });
   byId('heat-cancel').addEventListener('click', () => dialog.close());
+  byId('heat-flow').disabled = false;
 }

@@ -2,35 +2,70 @@
 // calls of the behaviour compiled to WebAssembly (sorvane_flow.js, loaded
 // before this) and shows what comes back. Every text, rule, figure and
 // colour comes from there; each part of the page has a module of its own.
+// The page stands laid out before the module has loaded; what is typed
+// meanwhile is kept, and where the module cannot load the page says so.
 
-import { makeFields } from './fields.js';
+import { makeFields, watchEarlyTyping } from './fields.js';
 import { makeHeatDialog } from './heat_dialog.js';
-import { makeLists, showTexts } from './lists.js';
+import { makeLists } from './lists.js';
 import { decimalSeparator } from './locale.js';
 import { makeRecord } from './record.js';
 import { makeResults } from './results.js';
 import { makeSizeOverview } from './size_overview.js';
 
+const stopWatching = watchEarlyTyping();
+
+for (const button of document.querySelectorAll('.notice .reload')) {
+  button.addEventListener('click', () => window.location.reload());
+}
+
 function start(module) {
+  stopWatching();
   const texts = module.texts();
-  const form = new module.FormBehaviour(decimalSeparator());
-  showTexts(texts);
+  const separator = decimalSeparator();
+  const form = new module.FormBehaviour(separator, separator);
   const lists = makeLists(module.catalogue());
   const fields = makeFields(module, form);
-  const recordChanged = makeRecord(form);
+  const recordChanged = makeRecord(texts, form);
   const results = makeResults(module, form, lists, fields, recordChanged);
-  makeSizeOverview(texts, form, lists, fields);
-  makeHeatDialog(module, texts, form, lists, fields);
+  makeSizeOverview(form, lists, fields);
+  makeHeatDialog(module, form, lists, fields);
   results.enable();
   document.body.dataset.ready = 'true';
 }
 
-// Keeps the page for offline use once it has loaded.
+// The module could not be loaded (the network, or a file missing): the
+// page says so, with a button that loads it again.
+function failed() {
+  document.getElementById('core-failed').hidden = false;
+  document.body.dataset.ready = 'failed';
+}
+
+// Keeps the page for offline use once it has loaded. When a new version has
+// taken over from the one this page came from, the page says so, with a
+// button that loads it.
 if ('serviceWorker' in navigator) {
+  let controlled = navigator.serviceWorker.controller !== null;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (controlled) {
+      document.getElementById('new-version').hidden = false;
+    }
+    controlled = true;
+  });
+  // Each visit asks for a new version (a browser asks by itself only now
+  // and then).
   window.addEventListener('load', () => {
-    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    navigator.serviceWorker
+      .register('service-worker.js')
+      .then((registration) => registration.update())
+      .catch(() => {});
   });
 }
 
 // eslint-disable-next-line no-undef
-SorvaneFlow().then(start);
+if (typeof SorvaneFlow === 'function') {
+  // eslint-disable-next-line no-undef
+  SorvaneFlow().then(start, failed);
+} else {
+  failed();
+}

@@ -53,9 +53,18 @@ function renderSheet(contents) {
   document.body.classList.add('has-record');
 }
 
-export function makeRecord(form) {
+export function makeRecord(texts, form) {
   const copyButton = byId('copy');
   const printButton = byId('print');
+  const status = byId('copy-status');
+  let statusTimer = 0;
+
+  // What copying did, said beside its button for a few seconds.
+  function say(text) {
+    status.textContent = text;
+    clearTimeout(statusTimer);
+    statusTimer = setTimeout(() => (status.textContent = ''), 4000);
+  }
 
   document.addEventListener('copy', (event) => {
     const record = form.lastCalculation();
@@ -73,15 +82,20 @@ export function makeRecord(form) {
     if (record === null) {
       return;
     }
-    if (navigator.clipboard && window.ClipboardItem) {
-      await navigator.clipboard.write([
-        new ClipboardItem({
-          'text/plain': new Blob([record.text], { type: 'text/plain' }),
-          'text/html': new Blob([record.html], { type: 'text/html' }),
-        }),
-      ]);
-    } else {
-      document.execCommand('copy');
+    try {
+      if (navigator.clipboard && window.ClipboardItem) {
+        await navigator.clipboard.write([
+          new ClipboardItem({
+            'text/plain': new Blob([record.text], { type: 'text/plain' }),
+            'text/html': new Blob([record.html], { type: 'text/html' }),
+          }),
+        ]);
+      } else if (!document.execCommand('copy')) {
+        throw new Error('copy refused');
+      }
+      say(texts.copied);
+    } catch {
+      say(texts.copyRefused);
     }
   });
   printButton.addEventListener('click', () => {

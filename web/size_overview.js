@@ -1,17 +1,14 @@
 // The size overview, where the window shows it in its opened size list:
 // each size of the chosen pipe type with the velocity and gradient it
 // would give for the fluid, flow and temperature on the page, on its band's
-// colour. A row chooses its size; while open, it follows the inputs.
+// colour and in words. A row chooses its size; while open, it follows every
+// change of the inputs, however made.
 
 const byId = (id) => document.getElementById(id);
 
-export function makeSizeOverview(texts, form, lists, fields) {
+export function makeSizeOverview(form, lists, fields) {
   const button = byId('size-overview');
   const preview = byId('size-preview');
-  button.textContent = texts.sizeOverview;
-  byId('size-column').textContent = texts.sizeColumn;
-  byId('velocity-column').textContent = texts.velocityColumn;
-  byId('gradient-column').textContent = texts.gradientColumn;
 
   function close() {
     preview.hidden = true;
@@ -38,12 +35,17 @@ export function makeSizeOverview(texts, form, lists, fields) {
       lists.size.focus();
     });
     // The figures and band in words, read by screen readers as the button's
-    // description.
+    // description; the band's word shows where colours are not (forced
+    // colours).
     const description = document.createElement('span');
     description.id = `preview-${i}`;
     description.hidden = true;
     description.textContent = figure.description;
-    size.append(choose, description);
+    const word = document.createElement('span');
+    word.className = 'band-word';
+    word.setAttribute('aria-hidden', 'true');
+    word.textContent = figure.bandWords;
+    size.append(choose, description, word);
     const velocity = document.createElement('td');
     velocity.textContent = figure.velocity;
     const gradient = document.createElement('td');
@@ -80,18 +82,18 @@ export function makeSizeOverview(texts, form, lists, fields) {
       button.focus();
     }
   });
+  const follow = () => {
+    if (!preview.hidden) {
+      fill();
+    }
+  };
   for (const control of [lists.fluid, lists.pipeType, lists.size]) {
-    control.addEventListener('change', () => {
-      if (!preview.hidden) {
-        fill();
-      }
-    });
+    control.addEventListener('change', follow);
   }
-  for (const field of [fields.Flow, fields.Temperature]) {
-    fields.input(field).addEventListener('input', () => {
-      if (!preview.hidden) {
-        fill();
-      }
-    });
-  }
+  fields.onChange((field) => {
+    if (field === fields.Flow || field === fields.Temperature) {
+      follow();
+    }
+  });
+  button.disabled = false;
 }

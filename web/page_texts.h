@@ -1,0 +1,14 @@
+// The window's texts the web page shows, each under the name the page knows
+// it by: written into the page when it is built (@text:NAME@), and handed
+// to its scripts at run time (module.texts()).
+#pragma once
+
+#include <span>
+#include <string_view>
+
+struct PageText {
+  std::string_view name;
+  std::string_view text;
+};
+
+std::span<const PageText> PageTexts();
