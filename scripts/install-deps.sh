@@ -22,6 +22,9 @@ if [ "${1:-}" = test ]; then
   packages+=("${web_packages[@]}")
   # the web page in a real browser
   packages+=(chromium chromium-driver python3-selenium)
+  # npm, for the test tools Debian has no package of (tests/web/package.json),
+  # where the machine has none of its own
+  command -v npm >/dev/null || packages+=(npm)
   packages+=(xvfb xauth x11-utils openbox xdotool xclip imagemagick)
   # the sanitizer build and the fuzzers
   packages+=(clang libclang-rt-14-dev)

@@ -16,6 +16,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
+# What the web page's tests take from npm (axe-core), as the lock file pins it.
+npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 
 logs=build/test-logs
 rm -rf "$logs"
