@@ -298,6 +298,8 @@ class DesktopPage(unittest.TestCase):
         self.calculate(4, 1, 2, '10', '0,6', '40')
         wait_for(lambda: page.element('result-9').text == '0,19', what='the start-up case')
         page.element('copy').click()
+        # The write is done once the page says so; reading before may find it half done.
+        wait_for(lambda: page.element('copy-status').text == 'Másolva', what='the copy')
         clipboard = self.driver.execute_async_script('''
             const done = arguments[arguments.length - 1];
             navigator.clipboard.read().then(async (items) => {
