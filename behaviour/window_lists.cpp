@@ -42,6 +42,24 @@ std::vector<std::string_view> SizeItems(int pipeType) {
   return items;
 }
 
+std::string_view FluidText(int fluid) {
+  const FluidCoefficients* coefficients = FluidAt(fluid);
+  return coefficients != nullptr ? coefficients->name : std::string_view();
+}
+
+std::string_view PipeTypeText(int pipeType) {
+  const PipeType* type = PipeTypeAt(pipeType);
+  return type != nullptr ? type->name : std::string_view();
+}
+
+std::string_view SizeText(int pipeType, int size) {
+  const PipeType* type = PipeTypeAt(pipeType);
+  if (type == nullptr || size < 0 || size >= static_cast<int>(type->sizes.size())) {
+    return {};
+  }
+  return type->sizes[static_cast<std::size_t>(size)].text;
+}
+
 int DefaultSizeOf(int pipeType) {
   const PipeType* type = PipeTypeAt(pipeType);
   return type != nullptr ? type->defaultSize : -1;

@@ -21,6 +21,11 @@ std::vector<std::string_view> PipeTypeItems();
 // The size texts of the pipe type at a list position; none for a position
 // that is not a type.
 std::vector<std::string_view> SizeItems(int pipeType);
+// The list texts at positions; empty for a position that is not one.
+std::string_view FluidText(int fluid);
+std::string_view PipeTypeText(int pipeType);
+std::string_view SizeText(int pipeType, int size);
+
 // The size chosen with the pipe type; -1 for a position that is not a type.
 int DefaultSizeOf(int pipeType);
 // The picture that shows the pipe type; none for a position that is not a

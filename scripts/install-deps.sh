@@ -11,10 +11,10 @@ packages=(
   build-essential cmake ninja-build g++ locales file
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-lato qt6-translations-l10n
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev
 )
 # The web page: the core in WebAssembly, the page's icons.
-web_packages=(cmake ninja-build emscripten node-acorn librsvg2-bin libgtest-dev)
+web_packages=(cmake ninja-build emscripten node-acorn librsvg2-bin libgtest-dev nlohmann-json3-dev)
 if [ "${1:-}" = web ]; then
   packages=("${web_packages[@]}")
 fi

@@ -1,0 +1,442 @@
+#include "circuit_file.h"
+
+#include <cmath>
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <vector>
+
+#include "circuit_texts.h"
+#include "window_lists.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// The most a whole number of the file may be: every whole number up to it is
+// a double exactly.
+constexpr double kMostWhole = 9007199254740992.0;  // 2^53
+
+std::string Filled(std::string_view text, std::string_view value) {
+  std::string out(text);
+  if (const std::size_t at = out.find("{}"); at != std::string::npos) {
+    out.replace(at, 2, value);
+  }
+  return out;
+}
+
+std::string Quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
+
+// Where in the file a message points: a key of the circuit, of a section,
+// or of an entry of one of a section's lists.
+struct Place {
+  std::optional<std::size_t> section;  // 0-based
+  std::string label;
+  std::string list;
+  std::optional<std::size_t> entry;  // 0-based
+  std::string key;
+
+  [[nodiscard]] std::string Text() const {
+    std::string text;
+    const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
+    if (section) {
+      std::string where = Filled(kSectionPlace, std::to_string(*section + 1));
+      if (!label.empty()) {
+        where += " (" + Quoted(label) + ")";
+      }
+      add(where);
+    }
+    if (!list.empty()) {
+      add(Quoted(list) + (entry ? " " + Filled(kEntryPlace, std::to_string(*entry + 1)) : ""));
+    }
+    if (!key.empty()) {
+      add(Quoted(key));
+    }
+    return text;
+  }
+};
+
+Place KeyPlace(std::string_view key) { return {std::nullopt, {}, {}, std::nullopt, std::string(key)}; }
+
+// Finds the line where a text stops being JSON.
+class ErrorFinder : public nlohmann::json_sax<Json> {
+ public:
+  explicit ErrorFinder(std::string_view text) : text_(text) {}
+  bool null() override { return true; }
+  bool boolean(bool /*value*/) override { return true; }
+  bool number_integer(number_integer_t /*value*/) override { return true; }
+  bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+  bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+  bool string(string_t& /*value*/) override { return true; }
+  bool binary(binary_t& /*value*/) override { return true; }
+  bool start_object(std::size_t /*elements*/) override { return true; }
+  bool key(string_t& /*value*/) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t /*elements*/) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string& /*token*/,
+                   const nlohmann::detail::exception& /*error*/) override {
+    line_ = 1;
+    for (std::size_t i = 0; i + 1 < position && i < text_.size(); ++i) {
+      line_ += text_[i] == '\n' ? 1 : 0;
+    }
+    return false;
+  }
+  [[nodiscard]] std::size_t Line() const { return line_; }
+
+ private:
+  std::string_view text_;
+  std::size_t line_ = 1;
+};
+
+class Reader {
+ public:
+  Reader(std::string_view fileName, std::string_view separator)
+      : fileName_(fileName), separator_(separator) {}
+
+  ReadCircuitResult Read(std::string_view text) {
+    const Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+      ErrorFinder finder(text);
+      (void)Json::sax_parse(text, &finder);
+      return Refused({}, Filled(kFileNotJson, std::to_string(finder.Line())));
+    }
+    Circuit circuit;
+    if (!ReadTop(document, circuit)) {
+      return {std::nullopt, message_};
+    }
+    return {std::move(circuit), {}};
+  }
+
+ private:
+  ReadCircuitResult Refused(const Place& place, std::string_view problem) {
+    const std::string where = place.Text();
+    message_ = Quoted(fileName_) + ": " + (where.empty() ? "" : where + ": ") + std::string(problem);
+    return {std::nullopt, message_};
+  }
+  bool Fail(const Place& place, std::string_view problem) {
+    (void)Refused(place, problem);
+    return false;
+  }
+
+  // The object's keys are those allowed, and those required are there.
+  bool Keys(const Json& object, Place place, std::span<const std::string_view> allowed,
+            std::span<const std::string_view> required) {
+    for (const auto& item : object.items()) {
+      bool known = false;
+      for (const std::string_view key : allowed) {
+        known = known || item.key() == key;
+      }
+      if (!known) {
+        place.key = item.key();
+        return Fail(place, kKeyUnknown);
+      }
+    }
+    for (const std::string_view key : required) {
+      if (!object.contains(key)) {
+        place.key = key;
+        return Fail(place, kKeyMissing);
+      }
+    }
+    return true;
+  }
+
+  bool Text(const Json& object, Place place, std::string_view key, std::string& out) {
+    place.key = key;
+    const Json& value = object.at(key);
+    if (!value.is_string()) {
+      return Fail(place, kNotAText);
+    }
+    out = value.get<std::string>();
+    return true;
+  }
+
+  bool Number(const Json& object, Place place, std::string_view key, double& out) {
+    place.key = key;
+    const Json& value = object.at(key);
+    if (!value.is_number()) {
+      return Fail(place, kNotANumberKey);
+    }
+    out = value.get<double>();
+    return true;
+  }
+
+  bool WholeNumber(const Json& object, Place place, std::string_view key, double& out) {
+    if (!Number(object, place, key, out)) {
+      return false;
+    }
+    place.key = key;
+    if (std::floor(out) != out) {
+      return Fail(place, kNotAWholeNumber);
+    }
+    return true;
+  }
+
+  // One of the texts of a list; its position.
+  bool Item(const Json& object, Place place, std::string_view key, const std::vector<std::string_view>& items,
+            std::string_view problem, int& out) {
+    std::string text;
+    if (!Text(object, place, key, text)) {
+      return false;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i] == text) {
+        out = static_cast<int>(i);
+        return true;
+      }
+    }
+    place.key = key;
+    return Fail(place, Filled(problem, text));
+  }
+
+  bool ReadTop(const Json& document, Circuit& circuit) {
+    static constexpr std::string_view kKeys[] = {"format",      "version",       "name",    "fluid",
+                                                 "fittingData", "marginPercent", "sections"};
+    if (!document.is_object()) {
+      return Fail({}, kFileNotCircuit);
+    }
+    if (!document.contains("format") || document.at("format") != std::string(kCircuitFormat)) {
+      return Fail({}, kFileNotCircuit);
+    }
+    if (!document.contains("version")) {
+      return Fail(KeyPlace("version"), kKeyMissing);
+    }
+    double version = 0;
+    if (!WholeNumber(document, {}, "version", version)) {
+      return false;
+    }
+    if (version > kCircuitVersion) {
+      return Fail(
+          {}, Filled(kFileTooNew, version < kMostWhole ? std::to_string(static_cast<std::int64_t>(version))
+                                                       : std::string("?")));
+    }
+    if (version < 1) {
+      return Fail({}, kFileNotCircuit);
+    }
+    if (!Keys(document, {}, kKeys, kKeys) || !Text(document, {}, "name", circuit.name) ||
+        !Item(document, {}, "fluid", FluidItems(), kNotInList, circuit.fluid)) {
+      return false;
+    }
+    std::string data;
+    if (!Text(document, {}, "fittingData", data)) {
+      return false;
+    }
+    const std::optional<FittingData> fittingData = FittingDataOf(data);
+    if (!fittingData) {
+      return Fail(KeyPlace("fittingData"), Filled(kNotInList, data));
+    }
+    circuit.fittingData = *fittingData;
+    if (!Number(document, {}, "marginPercent", circuit.marginPercent)) {
+      return false;
+    }
+    if (!(circuit.marginPercent >= 0 && circuit.marginPercent <= 100)) {
+      return Fail(KeyPlace("marginPercent"), kMarginRange);
+    }
+    const Json& sections = document.at("sections");
+    if (!sections.is_array()) {
+      return Fail(KeyPlace("sections"), kNotAList);
+    }
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+      Section section;
+      if (!ReadSection(sections.at(i), i, circuit, section)) {
+        return false;
+      }
+      circuit.sections.push_back(std::move(section));
+    }
+    return true;
+  }
+
+  bool ReadSection(const Json& object, std::size_t index, const Circuit& circuit, Section& section) {
+    static constexpr std::string_view kKeys[] = {
+        "label",         "pipeType", "size",          "length_m",
+        "temperature_C", "flow_m3h", "heatOutput_kW", "temperatureDifference_K",
+        "fittings",      "zetas",    "valves",        "components"};
+    static constexpr std::string_view kRequired[] = {"label", "pipeType", "size", "length_m",
+                                                     "temperature_C"};
+    Place place{index, {}, {}, std::nullopt, {}};
+    if (!object.is_object()) {
+      return Fail(place, kNotAnObject);
+    }
+    if (object.contains("label") && object.at("label").is_string()) {
+      place.label = object.at("label").get<std::string>();
+    }
+    if (!Keys(object, place, kKeys, kRequired) || !Text(object, place, "label", section.label) ||
+        !Item(object, place, "pipeType", PipeTypeItems(), kNotInList, section.pipeType) ||
+        !Item(object, place, "size", SizeItems(section.pipeType), kSizeOfOtherType, section.size) ||
+        !Number(object, place, "length_m", section.length) ||
+        !Number(object, place, "temperature_C", section.temperature)) {
+      return false;
+    }
+    const bool flow = object.contains("flow_m3h");
+    const bool output = object.contains("heatOutput_kW");
+    const bool difference = object.contains("temperatureDifference_K");
+    if (flow == (output || difference) || output != difference) {
+      return Fail(place, kFlowOrHeat);
+    }
+    if (flow && !Number(object, place, "flow_m3h", section.flow)) {
+      return false;
+    }
+    if (output) {
+      HeatInput heat;
+      if (!Number(object, place, "heatOutput_kW", heat.output) ||
+          !Number(object, place, "temperatureDifference_K", heat.difference)) {
+        return false;
+      }
+      section.heat = heat;
+    }
+    if (!ReadFittings(object, place, section) ||
+        !ReadFigures(object, place, "zetas", "zeta", section.zetas) ||
+        !ReadFigures(object, place, "valves", "kv_m3h", section.valves) ||
+        !ReadFigures(object, place, "components", "pressureDrop_kPa", section.components)) {
+      return false;
+    }
+    if (const std::optional<Problem> problem = CheckSection(circuit, section, separator_)) {
+      place.key = problem->key;
+      return Fail(place, problem->message);
+    }
+    return true;
+  }
+
+  // A section's list of entries, each an object of the keys given; an empty
+  // list where the key is left out.
+  template <typename ReadEntry>
+  bool Entries(const Json& section, Place place, std::string_view list,
+               std::span<const std::string_view> keys, ReadEntry read) {
+    if (!section.contains(list)) {
+      return true;
+    }
+    place.list = list;
+    const Json& entries = section.at(list);
+    if (!entries.is_array()) {
+      return Fail(place, kNotAList);
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      place.entry = i;
+      const Json& entry = entries.at(i);
+      if (!entry.is_object()) {
+        return Fail(place, kNotAnObject);
+      }
+      if (!Keys(entry, place, keys, keys) || !read(entry, place)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool ReadFittings(const Json& object, const Place& place, Section& section) {
+    static constexpr std::string_view kKeys[] = {"kind", "count"};
+    return Entries(object, place, "fittings", kKeys, [this, &section](const Json& entry, Place at) {
+      std::string kind;
+      double count = 0;
+      if (!Text(entry, at, "kind", kind) || !WholeNumber(entry, at, "count", count)) {
+        return false;
+      }
+      const std::optional<FittingKind> fitting = FittingKindOf(kind);
+      at.key = "kind";
+      if (!fitting) {
+        return Fail(at, Filled(kNotInList, kind));
+      }
+      at.key = "count";
+      if (count < 1) {
+        return Fail(at, kCountTooSmall);
+      }
+      if (count > kMostWhole) {
+        return Fail(at, kFiguresTooLarge);
+      }
+      section.fittings.push_back({*fitting, static_cast<std::int64_t>(count)});
+      return true;
+    });
+  }
+
+  bool ReadFigures(const Json& object, const Place& place, std::string_view list, std::string_view key,
+                   std::vector<NamedFigure>& out) {
+    const std::string_view keys[] = {"name", key};
+    return Entries(object, place, list, keys, [this, key, &out](const Json& entry, const Place& at) {
+      NamedFigure figure;
+      if (!Text(entry, at, "name", figure.name) || !Number(entry, at, key, figure.value)) {
+        return false;
+      }
+      out.push_back(std::move(figure));
+      return true;
+    });
+  }
+
+  std::string_view fileName_;
+  std::string_view separator_;
+  std::string message_;
+};
+
+// A number as the file writes it: a whole number as one, any other as the
+// shortest text that reads back to it.
+OrderedJson NumberValue(double value) {
+  if (std::floor(value) == value && std::fabs(value) < kMostWhole) {
+    return static_cast<std::int64_t>(value);
+  }
+  return value;
+}
+
+OrderedJson Figures(const std::vector<NamedFigure>& figures, std::string_view key) {
+  OrderedJson list = OrderedJson::array();
+  for (const NamedFigure& figure : figures) {
+    OrderedJson entry;
+    entry["name"] = figure.name;
+    entry[std::string(key)] = NumberValue(figure.value);
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+}  // namespace
+
+ReadCircuitResult ReadCircuit(std::string_view text, std::string_view fileName,
+                              std::string_view messageSeparator) {
+  return Reader(fileName, messageSeparator).Read(text);
+}
+
+std::string WriteCircuit(const Circuit& circuit) {
+  OrderedJson document;
+  document["format"] = kCircuitFormat;
+  document["version"] = kCircuitVersion;
+  document["name"] = circuit.name;
+  document["fluid"] = FluidText(circuit.fluid);
+  document["fittingData"] = InfoOf(circuit.fittingData).key;
+  document["marginPercent"] = NumberValue(circuit.marginPercent);
+  OrderedJson sections = OrderedJson::array();
+  for (const Section& section : circuit.sections) {
+    OrderedJson s;
+    s["label"] = section.label;
+    s["pipeType"] = PipeTypeText(section.pipeType);
+    s["size"] = SizeText(section.pipeType, section.size);
+    s["length_m"] = NumberValue(section.length);
+    s["temperature_C"] = NumberValue(section.temperature);
+    if (section.heat) {
+      s["heatOutput_kW"] = NumberValue(section.heat->output);
+      s["temperatureDifference_K"] = NumberValue(section.heat->difference);
+    } else {
+      s["flow_m3h"] = NumberValue(section.flow);
+    }
+    if (!section.fittings.empty()) {
+      OrderedJson fittings = OrderedJson::array();
+      for (const FittingCount& fitting : section.fittings) {
+        OrderedJson entry;
+        entry["kind"] = InfoOf(fitting.kind).key;
+        entry["count"] = fitting.count;
+        fittings.push_back(std::move(entry));
+      }
+      s["fittings"] = std::move(fittings);
+    }
+    if (!section.zetas.empty()) {
+      s["zetas"] = Figures(section.zetas, "zeta");
+    }
+    if (!section.valves.empty()) {
+      s["valves"] = Figures(section.valves, "kv_m3h");
+    }
+    if (!section.components.empty()) {
+      s["components"] = Figures(section.components, "pressureDrop_kPa");
+    }
+    sections.push_back(std::move(s));
+  }
+  document["sections"] = std::move(sections);
+  return document.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) + "\n";
+}

@@ -1,0 +1,29 @@
+// The circuit's file (.kor): UTF-8 JSON, as the README documents it. Reading
+// is strict: anything the format does not allow, or the window's rules
+// refuse, is refused with one Hungarian message that names the file, the
+// section (position and label) and the key. Writing gives the keys in the
+// documented order and every number back as it was read (a whole number as
+// a whole number, any other as the shortest text that reads back to the
+// same value), so that any number of saves and opens change nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "circuit.h"
+
+inline constexpr std::string_view kCircuitFormat = "sorvane-flow-circuit";
+inline constexpr int kCircuitVersion = 1;
+inline constexpr std::string_view kCircuitExtension = ".kor";
+
+struct ReadCircuitResult {
+  std::optional<Circuit> circuit;
+  std::string message;  // why the file was refused, naming it as fileName
+};
+
+// The messages' numbers are written with the separator given: the comma the
+// window's texts are written for, or the reader's own.
+ReadCircuitResult ReadCircuit(std::string_view text, std::string_view fileName,
+                              std::string_view messageSeparator = ",");
+std::string WriteCircuit(const Circuit& circuit);

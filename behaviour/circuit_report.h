@@ -1,0 +1,29 @@
+// A calculated circuit as the command line prints it: a readable Hungarian
+// table, a table a spreadsheet opens (CSV), or one JSON object for other
+// programs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "circuit.h"
+
+// The circuit's name, fluid, fitting data and margin, the sections' table
+// in columns, then the totals, the pump head and the section that
+// contributes most; numbers with the separator given.
+std::string CircuitReportText(const Circuit& circuit, const CircuitFigures& figures,
+                              std::string_view decimalSeparator);
+
+// The sections' table with its captions, then the totals, one row a line:
+// fields separated by ";" where numbers carry a comma, else by ",", and
+// quoted where they hold the separator, a quote or a line break.
+std::string CircuitReportCsv(const Circuit& circuit, const CircuitFigures& figures,
+                             std::string_view decimalSeparator);
+
+// {"name", "sections": [{"label", "flow_m3h", "velocity_m_s", "reynolds",
+// "gradient_Pa_m", "tooHigh", "friction_Pa", "fittingsZeta", "local_Pa",
+// "valves_Pa", "components_Pa", "total_Pa", "band"}], "total_Pa",
+// "pumpHead_m"}: velocity, Reynolds number, gradient and friction as the
+// window shows them (the gradient a number also where the window shows
+// "-"), band one of low, adequate, slightly_high, high.
+std::string CircuitReportJson(const Circuit& circuit, const CircuitFigures& figures);

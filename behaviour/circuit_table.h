@@ -1,0 +1,58 @@
+// The circuit's table, one row a section, as every face shows it (the
+// desktop's window, the web page, the sheet, the command line): the columns
+// with their captions, and each section's texts in them, numbers written
+// with the separator given.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "circuit.h"
+
+enum class CircuitColumn {
+  Label,
+  PipeType,
+  Size,
+  Length,
+  Temperature,
+  Flow,
+  HeatOutput,
+  TemperatureDifference,
+  Velocity,
+  Gradient,
+  Friction,
+  ZetaSum,
+  Local,
+  Valves,
+  Components,
+  Total,
+  Rating,
+};
+
+struct CircuitColumnInfo {
+  CircuitColumn column;
+  std::string_view caption;  // "Súrlódás [Pa]", also the column's accessible name
+  bool number = true;        // right-aligned
+  bool input = false;        // typed or chosen by the user; the others are figures
+};
+
+std::span<const CircuitColumnInfo> CircuitColumns();
+
+// A section's row: one text for each column, in CircuitColumns() order.
+// The heat output and difference are empty where the section has its own
+// flow; the gradient is "-" from 10 000 Pa/m, as the window writes it.
+std::vector<std::string> SectionCells(const Section& section, const SectionFigures& figures,
+                                      std::string_view decimalSeparator);
+
+// Whole pascals as kilopascals: 25471 is "25,471".
+std::string KilopascalText(std::int64_t pascals, std::string_view decimalSeparator);
+// The pump head in metres, two decimals at most.
+std::string PumpHeadText(double metres, std::string_view decimalSeparator);
+// A sum of loss coefficients or a K, to two decimals (half up).
+std::string ZetaText(double zeta, std::string_view decimalSeparator);
+// A section as messages and marks name it: "2. szakasz („Kazán – osztó”)".
+std::string SectionName(std::size_t index, const Section& section);

@@ -1,0 +1,46 @@
+// The circuit's texts: its table's captions and the messages of its rules
+// and of its file's reader, in Hungarian as the window's.
+#pragma once
+
+#include <string_view>
+
+inline constexpr std::string_view kCircuitTitle = "Kör";
+inline constexpr std::string_view kCircuitNameCaption = "A kör neve:";
+inline constexpr std::string_view kFittingDataCaption = "Idomok adatai:";
+inline constexpr std::string_view kMarginCaption = "Ráhagyás [%]:";
+inline constexpr std::string_view kTotalLossCaption = "Összes nyomásveszteség [kPa]";
+inline constexpr std::string_view kPumpHeadCaption = "Szivattyú emelőmagasság [m]";
+inline constexpr std::string_view kLargestMark = "legnagyobb";
+inline constexpr std::string_view kNewSectionLabel = "Szakasz";
+
+// The rules of a section's own entries and of the circuit's margin.
+inline constexpr std::string_view kMarginRange = "A ráhagyás 0 és 100% között lehet!";
+inline constexpr std::string_view kCountTooSmall = "A darabszám legalább 1 kell legyen!";
+inline constexpr std::string_view kKvNotPositive = "A Kv pozitív kell legyen!";
+inline constexpr std::string_view kZetaNegative = "A ζ nem lehet negatív!";
+inline constexpr std::string_view kPressureDropNegative = "A nyomásesés nem lehet negatív!";
+inline constexpr std::string_view kFiguresTooLarge = "Túl nagy a szakasz nyomásvesztesége!";
+inline constexpr std::string_view kNoSuchPipeType = "Válasszon csőtípust";
+inline constexpr std::string_view kNoSuchSize = "Válasszon csőméretet";
+
+// The file reader's messages. "{}" stands for what the message names.
+inline constexpr std::string_view kFileNotJson = "nem JSON formátumú (a hiba a(z) {}. sorban van)";
+inline constexpr std::string_view kFileNotCircuit = "nem körfájl (a „format” nem „sorvane-flow-circuit”)";
+inline constexpr std::string_view kFileTooNew =
+    "a program egy újabb változatának formátuma ({}. változat); ez a program az 1. változatot olvassa";
+inline constexpr std::string_view kKeyMissing = "hiányzik";
+inline constexpr std::string_view kKeyUnknown = "ismeretlen kulcs";
+inline constexpr std::string_view kNotAnObject = "objektumnak kell lennie";
+inline constexpr std::string_view kNotAList = "listának kell lennie";
+inline constexpr std::string_view kNotAText = "szövegnek kell lennie";
+inline constexpr std::string_view kNotANumberKey = "számnak kell lennie";
+inline constexpr std::string_view kNotAWholeNumber = "egész számnak kell lennie";
+inline constexpr std::string_view kNotInList = "„{}” nincs a lista elemei között";
+inline constexpr std::string_view kSizeOfOtherType = "„{}” nem mérete a választott csőtípusnak";
+inline constexpr std::string_view kFlowOrHeat =
+    "pontosan az egyik kell: „flow_m3h”, vagy „heatOutput_kW” és „temperatureDifference_K”";
+inline constexpr std::string_view kSectionPlace = "{}. szakasz";
+inline constexpr std::string_view kEntryPlace = "{}. elem";
+
+// The circuit's report (the command line's table, the sheet).
+inline constexpr std::string_view kLargestCaption = "Legnagyobb hozzájárulás";

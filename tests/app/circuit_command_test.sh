@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# sorvane-flow --circuit FILE, with no display at all: the readable table
+# (the locale's separator), --json (one object with the window's figures)
+# and --csv for the kept worked circuit; a refused or unreadable file gives
+# its message on standard error, nothing on standard output and status 1;
+# --json or --csv without a circuit is refused with status 2.
+#   circuit_command_test.sh PROGRAM CIRCUITS_DIR
+set -euo pipefail
+app=$(realpath "$1")
+circuits=$(realpath "$2")
+failures=0
+passed=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# run STATUS LANG ARGS...: runs the program with no display under LANG.
+run() {
+  local expected=$1 lang=$2
+  shift 2
+  local status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG="$lang" LC_ALL="$lang" "$app" "$@" \
+    >"$work/out" 2>"$work/err" || status=$?
+  if [ "$status" -ne "$expected" ]; then
+    echo "FAIL ($*): status $status, not $expected"
+    cat "$work/out" "$work/err"
+    failures=$((failures + 1))
+    return 1
+  fi
+}
+check() {  # CONDITION-COMMAND... -- WHAT
+  if "$@"; then passed=$((passed + 1)); else echo "FAIL: ${*: -1}"; cat "$work/out" "$work/err"; failures=$((failures + 1)); fi
+}
+has() { grep -qF -- "$2" "$work/$1"; }
+empty() { [ ! -s "$work/$1" ]; }
+
+if run 0 hu_HU.UTF-8 --circuit "$circuits/heating-v1.kor"; then
+  check has out 'Összes nyomásveszteség [kPa]: 19,238' -- "the table's total"
+  check has out 'Szivattyú emelőmagasság [m]: 2,18' -- "the table's pump head"
+  check has out 'Legnagyobb hozzájárulás: 1. szakasz („Kazán – osztó”)' -- "the largest contributor"
+  check empty err -- "nothing on standard error"
+fi
+if run 0 C.UTF-8 --circuit "$circuits/heating-v1.kor"; then
+  check has out 'Összes nyomásveszteség [kPa]: 19.238' -- "the point locale's separator"
+fi
+if run 0 hu_HU.UTF-8 --circuit "$circuits/cooling-v1.kor" --json; then
+  check python3 -c '
+import json, sys
+d = json.load(open(sys.argv[1]))
+s = d["sections"]
+assert d["total_Pa"] == 57360 and d["pumpHead_m"] == 7.03, d
+assert [x["total_Pa"] for x in s] == [24200, 33160]
+assert s[1] == {**s[1], "flow_m3h": 1.1313, "velocity_m_s": 0.6251, "reynolds": 2638, "gradient_Pa_m": 714,
+                "tooHigh": False, "friction_Pa": 10715, "local_Pa": 1164, "valves_Pa": 21281,
+                "components_Pa": 0, "band": "slightly_high"}, s[1]
+assert list(s[0]) == ["label", "flow_m3h", "velocity_m_s", "reynolds", "gradient_Pa_m", "tooHigh", "friction_Pa",
+                      "fittingsZeta", "local_Pa", "valves_Pa", "components_Pa", "total_Pa", "band"]
+' "$work/out" -- "the JSON object"
+fi
+if run 0 hu_HU.UTF-8 --circuit "$circuits/heating-v1.kor" --csv; then
+  check has out 'Kazán – osztó;Vörösrézcső;28 x 1 mm;6;70;1,2;;;0,6278;166;995;3,49;678;0;12000;13673;Megfelelő' \
+    -- "the CSV row"
+fi
+printf '{"format": "sorvane-flow-circuit", "version": 1, "name": "x", "fluid": "Víz", "fittingData": "darby-3k", "marginPercent": 10,\n "sections": [{"label": "A", "pipeType": "Vörösrézcső", "size": "22 x 1 mm", "length_m": -1, "temperature_C": 60, "flow_m3h": 1}]}' >"$work/bad.kor"
+if run 1 hu_HU.UTF-8 --circuit "$work/bad.kor"; then
+  check has err "sorvane-flow: „$work/bad.kor”: 1. szakasz („A”), „length_m”: A csőhossz pozitív kell legyen!" \
+    -- "a refused file's message"
+  check empty out -- "nothing on standard output for a refused file"
+fi
+if run 1 hu_HU.UTF-8 --circuit "$work/missing.kor"; then
+  check has err "sorvane-flow: „$work/missing.kor”: nem olvasható" -- "a missing file"
+  check empty out -- "nothing on standard output for a missing file"
+fi
+if run 2 hu_HU.UTF-8 --json; then
+  check has err 'a --json a --circuit mellett adható meg' -- "--json without a circuit"
+fi
+if run 0 hu_HU.UTF-8 --help; then
+  check has out '--circuit FÁJL' -- "--help lists --circuit"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "$passed passed, 0 failed"
