@@ -16,6 +16,7 @@ inline constexpr std::string_view kNewSectionLabel = "Szakasz";
 // The rules of a section's own entries and of the circuit's margin.
 inline constexpr std::string_view kMarginRange = "A ráhagyás 0 és 100% között lehet!";
 inline constexpr std::string_view kCountTooSmall = "A darabszám legalább 1 kell legyen!";
+inline constexpr std::string_view kCountNotWhole = "A darabszám egész szám kell legyen!";
 inline constexpr std::string_view kKvNotPositive = "A Kv pozitív kell legyen!";
 inline constexpr std::string_view kZetaNegative = "A ζ nem lehet negatív!";
 inline constexpr std::string_view kPressureDropNegative = "A nyomásesés nem lehet negatív!";

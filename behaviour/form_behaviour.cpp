@@ -201,3 +201,24 @@ std::vector<SizePreview> FormBehaviour::PreviewSizes(int fluid, int pipeType, st
       RefusalOf(InputField::Flow, flowText, separator_) ? flowRate_ : *ReadNumber(flowText, separator_);
   return ::PreviewSizes(*coefficients, *type, TemperatureOnWindow(temperatureText), flow, separator_);
 }
+
+Section FormBehaviour::SectionFromInputs(int fluid, int pipeType, int size, std::string_view temperatureText,
+                                         std::string_view flowText, std::string_view lengthText) const {
+  Section section;
+  section.pipeType = pipeType;
+  section.size = size;
+  section.temperature = TemperatureOnWindow(temperatureText).ToDouble();
+  section.flow =
+      RefusalOf(InputField::Flow, flowText, separator_) ? flowRate_ : *ReadNumber(flowText, separator_);
+  const double length = RefusalOf(InputField::Length, lengthText, separator_)
+                            ? pipeLength_.ToDouble()
+                            : *ReadNumber(lengthText, separator_);
+  section.length = length > 0 ? length : 1.0;
+  if (heatSource_ && FluidAt(fluid) != nullptr &&
+      Fixed4::FromDouble(FlowFromHeat(fluid, TemperatureOnWindow(temperatureText), heatSource_->output,
+                                      heatSource_->difference)
+                             .flow) == Fixed4::FromDouble(section.flow)) {
+    section.heat = HeatInput{heatSource_->output, heatSource_->difference};
+  }
+  return section;
+}

@@ -12,29 +12,14 @@
 #include <vector>
 
 #include "calculation_record.h"
+#include "circuit.h"
 #include "fixed4.h"
 #include "heat_flow.h"
 #include "input_checks.h"
+#include "messages.h"
 #include "pressure_loss.h"
 #include "size_preview.h"
 #include "window_lists.h"
-
-enum class MessageIcon { Information, Warning };
-
-// A modal message with one OK button. Its numbers are written with the
-// decimal separator the fields read.
-struct Message {
-  MessageIcon icon = MessageIcon::Information;
-  std::string_view title;
-  std::string text;
-};
-
-// A field's text refused by its check: the message, and the text the field
-// shows once the message is closed.
-struct Refusal {
-  Message message;
-  std::string restoredText;
-};
 
 // What Calculate reads: the three lists' selected positions (-1 where none
 // is) and the three fields' texts.
@@ -166,6 +151,14 @@ class FormBehaviour {
   // whenever they still give the calculation's flow for its fluid and
   // temperature.
   TakenFlow TakeHeatFlow(int fluid, std::string_view temperatureText);
+
+  // The window's inputs as a section of a circuit: the pipe type and size
+  // chosen, and the numbers the fields hold (each a text its check would
+  // accept, else the value it remembers; a length of 0, before the first
+  // calculation, as 1 m), the flow from the heat output it came from where
+  // that still gives it.
+  [[nodiscard]] Section SectionFromInputs(int fluid, int pipeType, int size, std::string_view temperatureText,
+                                          std::string_view flowText, std::string_view lengthText) const;
 
   // The values a refused field is set back to.
   [[nodiscard]] double RememberedFlow() const { return flowRate_; }

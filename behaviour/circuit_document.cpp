@@ -1,0 +1,322 @@
+#include "circuit_document.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "circuit_texts.h"
+#include "heat_flow.h"
+#include "input_checks.h"
+#include "number_text.h"
+#include "window_texts.h"
+
+namespace {
+
+// The heat-output dialog's difference until one is given.
+constexpr double kDefaultDifference = 20;
+
+std::vector<NamedFigure>& ListOf(Section& section, EntryList list) {
+  switch (list) {
+    case EntryList::Zetas:
+      return section.zetas;
+    case EntryList::Valves:
+      return section.valves;
+    case EntryList::Components:
+      break;
+  }
+  return section.components;
+}
+
+const std::vector<NamedFigure>& ListOf(const Section& section, EntryList list) {
+  return ListOf(const_cast<Section&>(section), list);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
+}  // namespace
+
+CircuitDocument::CircuitDocument(std::string decimalSeparator, Circuit circuit)
+    : separator_(std::move(decimalSeparator)), circuit_(std::move(circuit)) {
+  Recalculate();
+}
+
+void CircuitDocument::Replace(Circuit circuit) {
+  circuit_ = std::move(circuit);
+  Recalculate();
+}
+
+void CircuitDocument::Recalculate() { figures_ = CalculateCircuit(circuit_); }
+
+Message CircuitDocument::InputMessage(std::string_view text) const {
+  return {MessageIcon::Information, kInputErrorTitle, WrittenWithSeparator(text, separator_)};
+}
+
+void CircuitDocument::SetName(std::string_view text) { circuit_.name = text; }
+
+std::optional<Refusal> CircuitDocument::SetFluid(int fluid) {
+  Circuit changed = circuit_;
+  changed.fluid = fluid;
+  for (std::size_t i = 0; i < changed.sections.size(); ++i) {
+    if (const std::optional<Problem> problem = CheckSection(changed, changed.sections[i], separator_)) {
+      Refusal refusal;
+      refusal.message.title = kInputErrorTitle;
+      refusal.message.text = SectionName(i, changed.sections[i]) + ": " + problem->message;
+      refusal.restoredText = FluidText(circuit_.fluid);
+      return refusal;
+    }
+  }
+  circuit_ = std::move(changed);
+  Recalculate();
+  return std::nullopt;
+}
+
+void CircuitDocument::SetFittingData(FittingData data) {
+  circuit_.fittingData = data;
+  Recalculate();
+}
+
+std::string CircuitDocument::MarginText() const { return FormatNumber(circuit_.marginPercent, separator_); }
+
+std::optional<Refusal> CircuitDocument::SetMargin(std::string_view text) {
+  const std::optional<double> margin = ReadNumber(text, separator_);
+  if (!margin) {
+    return Refusal{InputMessage(kNotANumber), MarginText()};
+  }
+  if (!(*margin >= 0 && *margin <= 100)) {
+    return Refusal{InputMessage(kMarginRange), MarginText()};
+  }
+  circuit_.marginPercent = *margin;
+  Recalculate();
+  return std::nullopt;
+}
+
+std::optional<Refusal> CircuitDocument::Apply(std::size_t section, Section changed, std::string restored) {
+  if (const std::optional<Problem> problem = CheckSection(circuit_, changed, separator_)) {
+    return Refusal{{MessageIcon::Information, kInputErrorTitle, problem->message}, std::move(restored)};
+  }
+  circuit_.sections[section] = std::move(changed);
+  Recalculate();
+  return std::nullopt;
+}
+
+std::vector<std::string> CircuitDocument::Cells(std::size_t section) const {
+  return SectionCells(circuit_.sections[section], figures_.sections[section], separator_);
+}
+
+std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColumn column,
+                                                std::string_view text) {
+  Section changed = circuit_.sections[section];
+  std::string restored = Cells(section)[static_cast<std::size_t>(column)];
+  const auto refusedBy = [this,
+                          &restored](std::optional<std::string_view> refusal) -> std::optional<Refusal> {
+    if (refusal) {
+      return Refusal{InputMessage(*refusal), restored};
+    }
+    return std::nullopt;
+  };
+  switch (column) {
+    case CircuitColumn::Label:
+      changed.label = text;
+      break;
+    case CircuitColumn::Length:
+      if (auto refusal = refusedBy(RefusalOf(InputField::Length, text, separator_))) {
+        return refusal;
+      }
+      changed.length = *ReadNumber(text, separator_);
+      break;
+    case CircuitColumn::Temperature:
+      if (auto refusal = refusedBy(RefusalOf(InputField::Temperature, text, separator_))) {
+        return refusal;
+      }
+      changed.temperature = *ReadNumber(text, separator_);
+      break;
+    case CircuitColumn::Flow:
+      if (auto refusal = refusedBy(RefusalOf(InputField::Flow, text, separator_))) {
+        return refusal;
+      }
+      changed.flow = *ReadNumber(text, separator_);
+      changed.heat.reset();
+      break;
+    case CircuitColumn::HeatOutput:
+      if (changed.heat && text.find_first_not_of(" \t") == std::string_view::npos) {
+        changed.flow = figures_.sections[section].flow;  // the flow stays, now the section's own
+        changed.heat.reset();
+        break;
+      }
+      if (auto refusal = refusedBy(HeatRefusalOf(HeatField::Output, text, separator_))) {
+        return refusal;
+      }
+      changed.heat = HeatInput{*ReadNumber(text, separator_),
+                               changed.heat ? changed.heat->difference : kDefaultDifference};
+      break;
+    case CircuitColumn::TemperatureDifference: {
+      if (auto refusal = refusedBy(HeatRefusalOf(HeatField::Difference, text, separator_))) {
+        return refusal;
+      }
+      const double difference = *ReadNumber(text, separator_);
+      if (!changed.heat) {
+        // The heat output that carries the section's flow at that difference
+        // (the flow is linear in it), to four decimals.
+        const std::optional<Fixed4> temperature = ReadFixed4(FormatNumber(changed.temperature, "."), ".");
+        const double perKilowatt =
+            temperature ? FlowFromHeat(circuit_.fluid, *temperature, 1, difference).flow : 0.0;
+        if (!(perKilowatt > 0)) {
+          return Refusal{InputMessage(kFlowRange), restored};
+        }
+        changed.heat = HeatInput{std::round(changed.flow / perKilowatt * 10000.0) / 10000.0, difference};
+      } else {
+        changed.heat->difference = difference;
+      }
+      break;
+    }
+    default:
+      return std::nullopt;  // a figure, not an input
+  }
+  return Apply(section, std::move(changed), std::move(restored));
+}
+
+std::optional<Refusal> CircuitDocument::ChoosePipeType(std::size_t section, int pipeType) {
+  Section changed = circuit_.sections[section];
+  changed.pipeType = pipeType;
+  changed.size = DefaultSizeOf(pipeType);
+  return Apply(section, std::move(changed), std::string(PipeTypeText(circuit_.sections[section].pipeType)));
+}
+
+std::optional<Refusal> CircuitDocument::ChooseSize(std::size_t section, int size) {
+  Section changed = circuit_.sections[section];
+  changed.size = size;
+  const Section& was = circuit_.sections[section];
+  return Apply(section, std::move(changed), std::string(SizeText(was.pipeType, was.size)));
+}
+
+std::optional<Refusal> CircuitDocument::SetFittingCount(std::size_t section, FittingKind kind,
+                                                        std::string_view text) {
+  Section changed = circuit_.sections[section];
+  std::string restored;
+  for (const FittingRow& row : FittingRows(section)) {
+    if (row.kind == kind) {
+      restored = row.count;
+    }
+  }
+  std::int64_t count = 0;
+  if (text.find_first_not_of(" \t") != std::string_view::npos) {
+    const std::optional<double> value = ReadNumber(text, separator_);
+    if (!value) {
+      return Refusal{InputMessage(kNotANumber), restored};
+    }
+    if (std::floor(*value) != *value) {
+      return Refusal{InputMessage(kCountNotWhole), restored};
+    }
+    if (*value < 0) {
+      return Refusal{InputMessage(kCountTooSmall), restored};
+    }
+    if (*value > 1e9) {
+      return Refusal{InputMessage(kFiguresTooLarge), restored};
+    }
+    count = static_cast<std::int64_t>(*value);
+  }
+  // One entry a kind, where the kind's first stood (or at the end).
+  auto first = std::find_if(changed.fittings.begin(), changed.fittings.end(),
+                            [kind](const FittingCount& f) { return f.kind == kind; });
+  const auto at = first - changed.fittings.begin();
+  std::erase_if(changed.fittings, [kind](const FittingCount& f) { return f.kind == kind; });
+  if (count > 0) {
+    changed.fittings.insert(
+        changed.fittings.begin() + std::min<std::ptrdiff_t>(at, std::ssize(changed.fittings)),
+        FittingCount{kind, count});
+  }
+  return Apply(section, std::move(changed), std::move(restored));
+}
+
+std::vector<FittingRow> CircuitDocument::FittingRows(std::size_t section) const {
+  const Section& s = circuit_.sections[section];
+  const std::vector<double> k = KindsK(circuit_, figures_.sections[section], s);
+  std::vector<FittingRow> rows;
+  for (std::size_t i = 0; i < FittingKinds().size(); ++i) {
+    const FittingKindInfo& info = FittingKinds()[i];
+    std::int64_t count = 0;
+    for (const FittingCount& fitting : s.fittings) {
+      count += fitting.kind == info.kind ? fitting.count : 0;
+    }
+    rows.push_back({info.kind, info.caption, count > 0 ? std::to_string(count) : std::string(),
+                    i < k.size() ? ZetaText(k[i], separator_) : std::string()});
+  }
+  return rows;
+}
+
+void CircuitDocument::AddEntry(std::size_t section, EntryList list) {
+  static constexpr double kStart[] = {0, 10, 0};  // zeta, Kv [m3/h], kPa: nothing lost yet
+  ListOf(circuit_.sections[section], list).push_back({{}, kStart[static_cast<int>(list)]});
+  Recalculate();
+}
+
+void CircuitDocument::RemoveEntry(std::size_t section, EntryList list, std::size_t entry) {
+  std::vector<NamedFigure>& entries = ListOf(circuit_.sections[section], list);
+  entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(entry));
+  Recalculate();
+}
+
+void CircuitDocument::SetEntryName(std::size_t section, EntryList list, std::size_t entry,
+                                   std::string_view text) {
+  ListOf(circuit_.sections[section], list)[entry].name = text;
+}
+
+std::optional<Refusal> CircuitDocument::SetEntryValue(std::size_t section, EntryList list, std::size_t entry,
+                                                      std::string_view text) {
+  const std::string restored = EntryRows(section, list)[entry].value;
+  const std::optional<double> value = ReadNumber(text, separator_);
+  if (!value) {
+    return Refusal{InputMessage(kNotANumber), restored};
+  }
+  Section changed = circuit_.sections[section];
+  ListOf(changed, list)[entry].value = *value;
+  return Apply(section, std::move(changed), restored);
+}
+
+std::vector<EntryRow> CircuitDocument::EntryRows(std::size_t section, EntryList list) const {
+  std::vector<EntryRow> rows;
+  for (const NamedFigure& entry : ListOf(circuit_.sections[section], list)) {
+    rows.push_back({entry.name, FormatNumber(entry.value, separator_)});
+  }
+  return rows;
+}
+
+std::size_t CircuitDocument::AddSection(std::size_t at) {
+  Section section;
+  if (at > 0 && at <= circuit_.sections.size()) {
+    const Section& before = circuit_.sections[at - 1];
+    section.pipeType = before.pipeType;
+    section.size = before.size;
+    section.temperature = before.temperature;
+    section.flow = figures_.sections[at - 1].flow;
+  }
+  section.label = std::string(kNewSectionLabel) + " " + std::to_string(circuit_.sections.size() + 1);
+  circuit_.sections.insert(circuit_.sections.begin() + static_cast<std::ptrdiff_t>(at), std::move(section));
+  Recalculate();
+  return at;
+}
+
+std::optional<Refusal> CircuitDocument::InsertSection(std::size_t at, Section section) {
+  if (const std::optional<Problem> problem = CheckSection(circuit_, section, separator_)) {
+    return Refusal{{MessageIcon::Information, kInputErrorTitle, problem->message}, {}};
+  }
+  circuit_.sections.insert(circuit_.sections.begin() + static_cast<std::ptrdiff_t>(at), std::move(section));
+  Recalculate();
+  return std::nullopt;
+}
+
+void CircuitDocument::RemoveSection(std::size_t section) {
+  circuit_.sections.erase(circuit_.sections.begin() + static_cast<std::ptrdiff_t>(section));
+  Recalculate();
+}
+
+void CircuitDocument::MoveSection(std::size_t section, int by) {
+  const auto to = static_cast<std::ptrdiff_t>(section) + by;
+  if (to < 0 || to >= std::ssize(circuit_.sections)) {
+    return;
+  }
+  std::swap(circuit_.sections[section], circuit_.sections[static_cast<std::size_t>(to)]);
+  Recalculate();
+}
+
+std::string CircuitDocument::TotalLossText() const { return KilopascalText(figures_.totalPa, separator_); }
+
+std::string CircuitDocument::PumpHeadText() const { return ::PumpHeadText(figures_.pumpHead, separator_); }
