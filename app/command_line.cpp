@@ -5,8 +5,10 @@
 #include <QStringList>
 
 #include "circuit_command.h"
+#include "circuit_file.h"
 #include "command_output.h"
 #include "program_version.h"
+#include "qt_text.h"
 #include "window_texts.h"
 
 namespace {
@@ -15,11 +17,13 @@ QString HelpText(const QList<QCommandLineOption>& options) {
   QString text = QStringLiteral(
       "Használat: sorvane-flow [kapcsolók]\n"
       "\n"
+      "       sorvane-flow FÁJL.kor\n"
       "       sorvane-flow --circuit FÁJL.kor [--json | --csv]\n"
       "\n"
       "Víz vagy propilénglikol-víz keverék egyenes csővezetékben fellépő súrlódási\n"
       "nyomásveszteségét számítja. Kapcsolók nélkül megnyitja a program ablakát.\n"
-      "A --circuit egy kör (.kor fájl) szakaszait számítja ki ablak nélkül.\n"
+      "Egy .kor fájllal a kör ablakában nyitja meg a kört; a --circuit a kör\n"
+      "szakaszait ablak nélkül számítja ki.\n"
       "\n"
       "Kapcsolók:\n");
   for (const QCommandLineOption& option : options) {
@@ -38,7 +42,7 @@ QString HelpText(const QList<QCommandLineOption>& options) {
 
 }  // namespace
 
-std::optional<int> RunCommandLine(int argc, char* argv[]) {
+std::optional<int> RunCommandLine(int argc, char* argv[], QString& circuitFile) {
   if (argc <= 1) {
     return std::nullopt;
   }
@@ -93,6 +97,12 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
     }
     PrintError(QStringLiteral("ismeretlen kapcsoló: %1").arg(typed) + usage);
     return 2;
+  }
+  const QStringList files = parser.positionalArguments();
+  if (files.size() == 1 && files.first().endsWith(ToQString(kCircuitExtension), Qt::CaseInsensitive) &&
+      !parser.isSet(help) && !parser.isSet(version) && !parser.isSet(circuit)) {
+    circuitFile = files.first();
+    return std::nullopt;
   }
   if (!parser.positionalArguments().isEmpty()) {
     PrintError(

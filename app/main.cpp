@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -9,7 +10,8 @@
 #include "startup_bench_hook.h"
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<int> status = RunCommandLine(argc, argv)) {
+  QString circuitFile;
+  if (const std::optional<int> status = RunCommandLine(argc, argv, circuitFile)) {
     return *status;
   }
   auto guard = std::make_unique<MissingDisplayGuard>();
@@ -19,5 +21,13 @@ int main(int argc, char* argv[]) {
   Form1 window;
   WatchFirstFrame(&window);
   window.show();
+  // Once the window is up: a circuit left unsaved by a program that ended
+  // without closing it, and the circuit file given.
+  QTimer::singleShot(0, &window, [&window, circuitFile] {
+    window.OfferCircuitRecovery();
+    if (!circuitFile.isEmpty()) {
+      (void)window.OpenCircuitFile(circuitFile);
+    }
+  });
   return QApplication::exec();
 }

@@ -31,6 +31,7 @@
 struct FittingCount {
   FittingKind kind = FittingKind::Elbow90;
   std::int64_t count = 1;
+  friend bool operator==(const FittingCount&, const FittingCount&) = default;
 };
 
 // An entry of a section's own: a name and a figure (zeta, Kv [m3/h], or a
@@ -38,12 +39,14 @@ struct FittingCount {
 struct NamedFigure {
   std::string name;
   double value = 0;
+  friend bool operator==(const NamedFigure&, const NamedFigure&) = default;
 };
 
 // The heat output [kW] and temperature difference [K] a flow follows from.
 struct HeatInput {
   double output = 0;
   double difference = 0;
+  friend bool operator==(const HeatInput&, const HeatInput&) = default;
 };
 
 struct Section {
@@ -58,6 +61,7 @@ struct Section {
   std::vector<NamedFigure> zetas;       // own loss coefficients
   std::vector<NamedFigure> valves;      // Kv [m3/h]
   std::vector<NamedFigure> components;  // pressure drop [kPa]
+  friend bool operator==(const Section&, const Section&) = default;
 };
 
 struct Circuit {
@@ -66,6 +70,7 @@ struct Circuit {
   FittingData fittingData = FittingData::Darby3K;
   double marginPercent = 10;
   std::vector<Section> sections;  // the index circuit, pump first
+  friend bool operator==(const Circuit&, const Circuit&) = default;
 };
 
 // The most pascals a figure may come to: the window's loss holds no more.

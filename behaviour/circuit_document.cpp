@@ -43,7 +43,14 @@ void CircuitDocument::Replace(Circuit circuit) {
   Recalculate();
 }
 
-void CircuitDocument::Recalculate() { figures_ = CalculateCircuit(circuit_); }
+void CircuitDocument::Recalculate() {
+  figures_ = CalculateCircuit(circuit_);
+  cells_.clear();
+  cells_.reserve(circuit_.sections.size());
+  for (std::size_t i = 0; i < circuit_.sections.size(); ++i) {
+    cells_.push_back(SectionCells(circuit_.sections[i], figures_.sections[i], separator_));
+  }
+}
 
 Message CircuitDocument::InputMessage(std::string_view text) const {
   return {MessageIcon::Information, kInputErrorTitle, WrittenWithSeparator(text, separator_)};
@@ -95,10 +102,6 @@ std::optional<Refusal> CircuitDocument::Apply(std::size_t section, Section chang
   circuit_.sections[section] = std::move(changed);
   Recalculate();
   return std::nullopt;
-}
-
-std::vector<std::string> CircuitDocument::Cells(std::size_t section) const {
-  return SectionCells(circuit_.sections[section], figures_.sections[section], separator_);
 }
 
 std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColumn column,

@@ -60,7 +60,7 @@ class CircuitDocument {
   // The pipe type (with its default size) and the size, by list position.
   std::optional<Refusal> ChoosePipeType(std::size_t section, int pipeType);
   std::optional<Refusal> ChooseSize(std::size_t section, int size);
-  [[nodiscard]] std::vector<std::string> Cells(std::size_t section) const;
+  [[nodiscard]] const std::vector<std::string>& Cells(std::size_t section) const { return cells_[section]; }
 
   // The count of a kind of fitting: empty or 0 takes it away.
   std::optional<Refusal> SetFittingCount(std::size_t section, FittingKind kind, std::string_view text);
@@ -97,4 +97,5 @@ class CircuitDocument {
   std::string separator_;
   Circuit circuit_;
   CircuitFigures figures_;
+  std::vector<std::vector<std::string>> cells_;  // each section's texts, made as the figures are
 };

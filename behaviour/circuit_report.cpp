@@ -45,17 +45,18 @@ std::string Caption(std::string_view caption) {
   return text;
 }
 
-// The circuit's lines above the table and below it: caption and value.
-std::vector<std::pair<std::string, std::string>> HeadLines(const Circuit& circuit, std::string_view sep) {
+}  // namespace
+
+CaptionedValues CircuitFacts(const Circuit& circuit, std::string_view sep) {
   return {{Caption(kCircuitNameCaption), circuit.name},
           {Caption(kFluidCaption), std::string(FluidText(circuit.fluid))},
           {Caption(kFittingDataCaption), std::string(InfoOf(circuit.fittingData).caption)},
           {Caption(kMarginCaption), FormatNumber(circuit.marginPercent, sep)}};
 }
 
-std::vector<std::pair<std::string, std::string>> FootLines(const Circuit& circuit,
-                                                           const CircuitFigures& figures,
-                                                           std::string_view sep) {
+std::vector<std::pair<std::string, std::string>> CircuitTotals(const Circuit& circuit,
+                                                               const CircuitFigures& figures,
+                                                               std::string_view sep) {
   std::vector<std::pair<std::string, std::string>> lines = {
       {std::string(kTotalLossCaption), KilopascalText(figures.totalPa, sep)},
       {std::string(kPumpHeadCaption), PumpHeadText(figures.pumpHead, sep)}};
@@ -66,15 +67,13 @@ std::vector<std::pair<std::string, std::string>> FootLines(const Circuit& circui
   return lines;
 }
 
-}  // namespace
-
 std::string CircuitReportText(const Circuit& circuit, const CircuitFigures& figures,
                               std::string_view decimalSeparator) {
   std::string out;
   const auto addLine = [&out](const std::string& caption, const std::string& value) {
     out.append(caption).append(": ").append(value).append("\n");
   };
-  for (const auto& [caption, value] : HeadLines(circuit, decimalSeparator)) {
+  for (const auto& [caption, value] : CircuitFacts(circuit, decimalSeparator)) {
     addLine(caption, value);
   }
   out += "\n";
@@ -105,7 +104,7 @@ std::string CircuitReportText(const Circuit& circuit, const CircuitFigures& figu
     out.append(line).append("\n");
   }
   out += "\n";
-  for (const auto& [caption, value] : FootLines(circuit, figures, decimalSeparator)) {
+  for (const auto& [caption, value] : CircuitTotals(circuit, figures, decimalSeparator)) {
     addLine(caption, value);
   }
   return out;
@@ -141,10 +140,10 @@ std::string CircuitReportCsv(const Circuit& circuit, const CircuitFigures& figur
     out += line(SectionCells(circuit.sections[i], figures.sections[i], decimalSeparator));
   }
   out += "\r\n";
-  for (const auto& [caption, value] : HeadLines(circuit, decimalSeparator)) {
+  for (const auto& [caption, value] : CircuitFacts(circuit, decimalSeparator)) {
     out += line({caption, value});
   }
-  for (const auto& [caption, value] : FootLines(circuit, figures, decimalSeparator)) {
+  for (const auto& [caption, value] : CircuitTotals(circuit, figures, decimalSeparator)) {
     out += line({caption, value});
   }
   return out;

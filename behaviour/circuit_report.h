@@ -5,8 +5,18 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "circuit.h"
+
+// The circuit's lines above its table (name, fluid, fitting data and its
+// source, margin) and below it (total loss, pump head, the section that
+// contributes most): caption and value.
+using CaptionedValues = std::vector<std::pair<std::string, std::string>>;
+CaptionedValues CircuitFacts(const Circuit& circuit, std::string_view decimalSeparator);
+CaptionedValues CircuitTotals(const Circuit& circuit, const CircuitFigures& figures,
+                              std::string_view decimalSeparator);
 
 // The circuit's name, fluid, fitting data and margin, the sections' table
 // in columns, then the totals, the pump head and the section that

@@ -45,3 +45,52 @@ inline constexpr std::string_view kEntryPlace = "{}. elem";
 
 // The circuit's report (the command line's table, the sheet).
 inline constexpr std::string_view kLargestCaption = "Legnagyobb hozzájárulás";
+inline constexpr std::string_view kCircuitSheetName = "körlap";  // the printed sheet's document title
+inline constexpr std::string_view kCircuitSheetSubtitle = "Kör nyomásvesztesége és szivattyú emelőmagassága";
+inline constexpr std::string_view kPrintedAtCaption = "Nyomtatás ideje: ";
+
+// The circuit's windows: commands, the selected section's lists, and the
+// questions about files.
+inline constexpr std::string_view kCircuitCommand = "Kör…";
+inline constexpr std::string_view kUntitledCircuit = "Névtelen kör";
+inline constexpr std::string_view kFileMenu = "&Fájl";
+inline constexpr std::string_view kEditMenu = "&Szerkesztés";
+inline constexpr std::string_view kNewCircuit = "Új kör";
+inline constexpr std::string_view kOpenCircuit = "Megnyitás…";
+inline constexpr std::string_view kRecentCircuits = "Legutóbbi körök";
+inline constexpr std::string_view kSaveCircuit = "Mentés";
+inline constexpr std::string_view kSaveCircuitAs = "Mentés másként…";
+inline constexpr std::string_view kPrintCircuit = "Nyomtatás…";
+inline constexpr std::string_view kCloseCircuit = "Bezárás";
+inline constexpr std::string_view kUndo = "Visszavonás";
+inline constexpr std::string_view kRedo = "Mégis";
+inline constexpr std::string_view kAddSection = "Szakasz hozzáadása";
+inline constexpr std::string_view kSectionFromWindow = "Szakasz a főablakból";
+inline constexpr std::string_view kRemoveSection = "Szakasz törlése";
+inline constexpr std::string_view kMoveSectionUp = "Fel";
+inline constexpr std::string_view kMoveSectionDown = "Le";
+inline constexpr std::string_view kCopyCircuit = "Másolás";
+inline constexpr std::string_view kSectionsCaption = "Szakaszok";
+inline constexpr std::string_view kFittingsCaption = "Idomok";
+inline constexpr std::string_view kZetasCaption = "Saját ζ";
+inline constexpr std::string_view kValvesCaption = "Szelepek";
+inline constexpr std::string_view kComponentsCaption = "Berendezések";
+inline constexpr std::string_view kFittingColumn = "Idom";
+inline constexpr std::string_view kCountColumn = "Darab";
+inline constexpr std::string_view kKColumn = "K";
+inline constexpr std::string_view kEntryNameColumn = "Megnevezés";
+inline constexpr std::string_view kZetaColumn = "ζ";
+inline constexpr std::string_view kKvColumn = "Kv [m3/h]";
+inline constexpr std::string_view kPressureDropColumn = "Δp [kPa]";
+inline constexpr std::string_view kAddEntry = "Hozzáadás";
+inline constexpr std::string_view kRemoveEntry = "Törlés";
+inline constexpr std::string_view kCircuitFileFilter = "Kör (*.kor)";
+inline constexpr std::string_view kUnsavedQuestion = "A kör változásai nincsenek mentve. Menti őket?";
+inline constexpr std::string_view kSave = "Mentés";
+inline constexpr std::string_view kDiscard = "Elvetés";
+inline constexpr std::string_view kRecoveryQuestion =
+    "A program legutóbb nem zárult be rendesen, és egy kör mentetlen változásai megmaradtak. Visszaállítja "
+    "őket?";
+inline constexpr std::string_view kRestore = "Visszaállítás";
+inline constexpr std::string_view kFileNotSaved = "A kör nem menthető: ";
+inline constexpr std::string_view kFileNotRead = "nem olvasható: ";

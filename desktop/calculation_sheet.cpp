@@ -11,13 +11,6 @@
 
 namespace {
 
-QFont SheetFont(qreal points, bool bold = false) {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
 // Lays the sheet out from top to bottom in millimetres of the printable area.
 class SheetPainter {
  public:
@@ -69,17 +62,17 @@ class SheetPainter {
 // A titled table of caption, value and unit. Names stand left in the value
 // column; numbers are right-aligned in it, so that their digits line up.
 void Table(SheetPainter& sheet, const SheetTable& table) {
-  sheet.Text(ToQString(table.title), SheetFont(12, true), 0, sheet.Width(), 8);
+  sheet.Text(ToQString(table.title), PrintFont(12, true), 0, sheet.Width(), 8);
   const qreal row = 6.5;
   for (const RecordLine& line : table.lines) {
-    sheet.Text(ToQString(line.caption), SheetFont(10), 4, 66, row, Qt::AlignLeft, true);
+    sheet.Text(ToQString(line.caption), PrintFont(10), 4, 66, row, Qt::AlignLeft, true);
     if (table.numbers) {
-      sheet.Text(ToQString(line.value), SheetFont(10, true), 70, 40, row, Qt::AlignRight, true);
-      sheet.Text(ToQString(line.unit), SheetFont(10), 113, 40, row);
+      sheet.Text(ToQString(line.value), PrintFont(10, true), 70, 40, row, Qt::AlignRight, true);
+      sheet.Text(ToQString(line.unit), PrintFont(10), 113, 40, row);
     } else {
       const QString value =
           ToQString(line.value) + (line.unit.empty() ? QString() : " " + ToQString(line.unit));
-      sheet.Text(value, SheetFont(10, true), 74, sheet.Width() - 74, row);
+      sheet.Text(value, PrintFont(10, true), 74, sheet.Width() - 74, row);
     }
   }
 }
@@ -93,9 +86,9 @@ void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
   QPainter painter(&printer);
   SheetPainter sheet(printer, painter);
 
-  sheet.Text(ToQString(contents.heading), SheetFont(18, true), 0, sheet.Width(), 10, Qt::AlignLeft, true);
-  sheet.Text(ToQString(contents.time), SheetFont(10), 0, sheet.Width(), 10, Qt::AlignRight);
-  sheet.Text(ToQString(contents.subtitle), SheetFont(11), 0, sheet.Width(), 7);
+  sheet.Text(ToQString(contents.heading), PrintFont(18, true), 0, sheet.Width(), 10, Qt::AlignLeft, true);
+  sheet.Text(ToQString(contents.time), PrintFont(10), 0, sheet.Width(), 10, Qt::AlignRight);
+  sheet.Text(ToQString(contents.subtitle), PrintFont(11), 0, sheet.Width(), 7);
   sheet.Skip(1);
   sheet.Rule(0.5);
   sheet.Skip(5);
@@ -109,14 +102,14 @@ void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
   // gradient, and under it the legend of the four bands.
   const qreal barTop = sheet.Top();
   sheet.Box(QRectF(0, barTop, sheet.Width(), 10), Colour(contents.barColour), 0.4);
-  sheet.Text(ToQString(contents.bar), SheetFont(11, true), 3, sheet.Width() - 6, 10);
+  sheet.Text(ToQString(contents.bar), PrintFont(11, true), 3, sheet.Width() - 6, 10);
   sheet.Skip(2);
   const qreal swatchWidth = sheet.Width() / static_cast<qreal>(contents.legend.size());
   qreal left = 0;
   for (const SheetSwatch& swatch : contents.legend) {
     sheet.Box(QRectF(left, sheet.Top(), swatchWidth - 1.5, 8), Colour(swatch.colour),
               swatch.chosen ? 1.0 : 0.3);
-    sheet.Text(ToQString(swatch.words), SheetFont(10, swatch.chosen), left, swatchWidth - 1.5, 8,
+    sheet.Text(ToQString(swatch.words), PrintFont(10, swatch.chosen), left, swatchWidth - 1.5, 8,
                Qt::AlignHCenter, true);
     left += swatchWidth;
   }
@@ -124,5 +117,5 @@ void PaintCalculationSheet(QPrinter& printer, const CalculationRecord& record) {
 
   sheet.Rule();
   sheet.Skip(2);
-  sheet.Text(ToQString(contents.note), SheetFont(10), 0, sheet.Width(), 8);
+  sheet.Text(ToQString(contents.note), PrintFont(10), 0, sheet.Width(), 8);
 }

@@ -70,6 +70,7 @@ Form1::Form1(QWidget* parent)
     ShowSizePreview();
   });
   BuildRecordActions();
+  BuildCircuitAction();
   heatFlowAction_ = new QAction(ToQString(kHeatFlowCommand), this);
   heatFlowAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   heatFlowAction_->setShortcutContext(Qt::WindowShortcut);
@@ -235,6 +236,9 @@ void Form1::ExitClicked() {
     return;
   }
   CheckPendingFields();
+  if (!CircuitMayClose()) {
+    return;
+  }
   close();
   QApplication::quit();
 }

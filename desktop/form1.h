@@ -28,6 +28,13 @@ class PickList;
 class PictureBox;
 class Shape;
 class ValueLabel;
+class CircuitWindow;
+
+// The window's inputs as a section of a circuit, with the fluid chosen.
+struct MainWindowInputs {
+  int fluid = -1;
+  Section section;
+};
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -60,10 +67,24 @@ class Form1 : public QWidget {
   // field's context menu, Ctrl+H).
   void OpenHeatFlow();
 
+  // Shows the circuit's window (Ctrl+K), made when first asked for; with a
+  // file, opens it there.
+  CircuitWindow* ShowCircuitWindow();
+  bool OpenCircuitFile(const QString& path);
+  // Where the last run ended with a circuit's changes unsaved: asks whether
+  // to restore them, and shows them in the circuit's window or gives them up.
+  void OfferCircuitRecovery();
+  [[nodiscard]] CircuitWindow* CircuitWindowIfMade() const { return circuitWindow_; }
+  // The inputs on the window, for the circuit's "Szakasz a főablakból".
+  [[nodiscard]] MainWindowInputs SectionInputs() const;
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Fills the lists and makes the start-up choices.
@@ -74,6 +95,10 @@ class Form1 : public QWidget {
   void SetTabOrder();
   void BuildSizeListColumns();
   void BuildRecordActions();
+  void BuildCircuitAction();
+  // Closes the circuit's window, asking about unsaved changes; false where
+  // the user cancels.
+  bool CircuitMayClose();
   [[nodiscard]] static bool FieldCopiesItself(const QWidget* field);
   // Fills the opened size list's figures and colours for the inputs on the
   // window; changes nothing else.
@@ -110,6 +135,8 @@ class Form1 : public QWidget {
   QAction* copyAction_ = nullptr;
   QAction* printAction_ = nullptr;
   QAction* heatFlowAction_ = nullptr;
+  QAction* circuitAction_ = nullptr;
+  CircuitWindow* circuitWindow_ = nullptr;
   QMenu* contextMenu_ = nullptr;
   bool messageOpen_ = false;
   bool iconQueued_ = false;

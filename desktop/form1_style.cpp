@@ -21,6 +21,13 @@ QFont UiFont(FontRole role, int pixelSize, bool bold, bool italic) {
   return font;
 }
 
+QFont PrintFont(qreal points, bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
 QColor Colour(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
 QColor Colour(WindowColour colour) { return Colour(ColourOf(colour)); }

@@ -24,5 +24,8 @@ enum class FontRole { Sans, Arial, ArialBlack };
 // A font sized in pixels, so the layout does not move with the screen's dpi.
 QFont UiFont(FontRole role, int pixelSize, bool bold = false, bool italic = false);
 
+// The printed sheets' font, in points.
+QFont PrintFont(qreal points, bool bold = false);
+
 // The rating bar's colour for each band, the same as its legend.
 QColor BandColour(RatingBand band);

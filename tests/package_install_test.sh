@@ -30,6 +30,8 @@ for icon in scalable/apps/$id.svg 16x16/apps/$id.png 48x48/apps/$id.png 256x256/
   [ -f "/usr/share/icons/hicolor/$icon" ] || fail "no icon $icon"
 done
 [ -f "/usr/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo"
+[ -f /usr/share/mime/packages/sorvane-flow-circuit.xml ] || fail "no circuit file type"
+grep -q '^MimeType=application/x-sorvane-flow-circuit;$' "$entry" || fail "the desktop entry does not open circuit files"
 for doc in doc/sorvane-flow/copyright doc/sorvane-flow/changelog.gz man/man1/sorvane-flow.1.gz \
   man/hu/man1/sorvane-flow.1.gz; do
   [ -f "/usr/share/$doc" ] || fail "no $doc"
@@ -37,7 +39,8 @@ done
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY sorvane-flow --version)" = "Sorvane - Flow 1.0.0" ] ||
   fail "the installed program does not tell its version without a display"
 
-exec_line=$(sed -n 's/^Exec=//p' "$entry")
+# The Exec line as a launcher runs it without a file: its field code dropped.
+exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuU]//')
 export EXEC_LINE=$exec_line
 tests/desktop/with_x_display.sh bash -c '
   $EXEC_LINE &

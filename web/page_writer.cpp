@@ -34,6 +34,7 @@
 
 #include "css_colour.h"
 #include "form_behaviour.h"
+#include "html_text.h"
 #include "page_texts.h"
 #include "picture_files.h"
 #include "result_rows.h"
@@ -75,29 +76,6 @@ std::string Hex(const Rgb& rgb) {
   char text[8];
   (void)std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
   return text;
-}
-
-std::string HtmlEscaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 std::string JsonEscaped(std::string_view text) {

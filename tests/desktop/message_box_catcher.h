@@ -39,7 +39,8 @@ class MessageBoxCatcher : public QObject {
  private:
   void Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || box == last_) {
+    // A question (its own buttons, no OK) is the test's to answer.
+    if (box == nullptr || box == last_ || box->button(QMessageBox::Ok) == nullptr) {
       return;
     }
     last_ = box;

@@ -1,0 +1,47 @@
+// The selected section's own inputs beneath the circuit's table: a count for
+// each kind of fitting of the data set with its K at this section, and the
+// section's own loss coefficients, valves (Kv) and components (kPa), each
+// list with a button to add an entry and one to take the selected away.
+// Edits go to the window, which applies them (or shows why not).
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "circuit_document.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class SectionDetails : public QWidget {
+  Q_OBJECT
+
+ public:
+  // An edit of the section's own inputs; the window applies it, with its
+  // undo, and says why where it is refused.
+  using Edit = std::function<void(const QString& what,
+                                  const std::function<std::optional<Refusal>(CircuitDocument&)>&)>;
+
+  SectionDetails(const CircuitDocument& document, Edit edit, QWidget* parent);
+
+  // Shows the section (none: nothing to edit).
+  void Show(std::optional<std::size_t> section);
+
+ private:
+  QTableWidget* AddTable(const QString& name, std::string_view caption, const QStringList& columns);
+  void FittingEdited(int row);
+  void EntryEdited(EntryList list, int row, int column);
+
+  const CircuitDocument& document_;
+  Edit edit_;
+  std::optional<std::size_t> section_;
+  bool filling_ = false;
+  QTableWidget* fittings_ = nullptr;
+  std::array<QTableWidget*, 3> entries_{};  // by EntryList
+  std::array<QPushButton*, 3> addButtons_{};
+  std::array<QPushButton*, 3> removeButtons_{};
+};

@@ -1,0 +1,386 @@
+// The circuit's window under Qt's offscreen platform: a cell edited in
+// place recalculates the totals; a refused text gets the main window's
+// message and stays as it was; undo and redo; a section from the main
+// window's inputs; save and open give back the same circuit; a refused
+// file changes nothing; unsaved changes are asked about; and after the
+// program was killed, the next start offers the changes back.
+#include <unistd.h>
+
+#include <csignal>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "circuit_file.h"
+#include "circuit_files.h"
+#include "circuit_printing.h"
+#include "circuit_sheet.h"
+#include "circuit_window.h"
+#include "form1.h"
+#include "message_box_catcher.h"
+
+namespace {
+
+const QString kCircuits = QStringLiteral(SORVANE_CIRCUITS_DIR);
+
+// Answers the next question box with the button of this text; the text the
+// box asked is kept.
+class Answer : public QObject {
+ public:
+  explicit Answer(QString button) : button_(std::move(button)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || box->icon() != QMessageBox::Question) {
+        return;
+      }
+      asked_ = box->text();
+      QAbstractButton* answer = nullptr;
+      for (QAbstractButton* b : box->buttons()) {
+        buttons_ << b->text();
+        answer = b->text() == button_ ? b : answer;
+      }
+      buttons_.sort();
+      if (answer != nullptr) {
+        timer_.stop();
+        answer->click();
+      }
+    });
+    timer_.start(5);
+  }
+  [[nodiscard]] const QString& Asked() const { return asked_; }
+  [[nodiscard]] const QStringList& Buttons() const { return buttons_; }
+
+ private:
+  QString button_;
+  QString asked_;
+  QStringList buttons_;
+  QTimer timer_;
+};
+
+}  // namespace
+
+class CircuitWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir home_;
+  std::unique_ptr<Form1> form_;
+  CircuitWindow* window_ = nullptr;
+  QString sep_;
+  MessageBoxCatcher boxes;
+
+  [[nodiscard]] QString Local(QString text) const { return text.replace(QLatin1Char(','), sep_); }
+  [[nodiscard]] QTableView* Table() const {
+    return window_->findChild<QTableView*>(QStringLiteral("sections"));
+  }
+  [[nodiscard]] QString Total() const {
+    return window_->findChild<QLabel*>(QStringLiteral("totalLoss"))->text();
+  }
+  [[nodiscard]] QString Head() const {
+    return window_->findChild<QLabel*>(QStringLiteral("pumpHead"))->text();
+  }
+  [[nodiscard]] QString Cell(int row, CircuitColumn column) const {
+    return Table()->model()->index(row, static_cast<int>(column)).data().toString();
+  }
+  // A copy of a kept circuit to work on.
+  [[nodiscard]] QString Copy(const QString& name) const {
+    QString path = home_.filePath(name);
+    QFile::remove(path);
+    QFile::copy(kCircuits + QLatin1Char('/') + name, path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+  }
+  // Types into a cell as a person does: the editor opens on the first key,
+  // Enter commits it.
+  void TypeIntoCell(int row, CircuitColumn column, const QString& text) {
+    QTableView* table = Table();
+    QApplication::setActiveWindow(window_);  // offscreen, a closed message box leaves no window active
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(row, static_cast<int>(column)));
+    // As key events with their text (QTest::keyClicks asserts on letters
+    // such as ú); the first opens the editor.
+    for (const QChar c : text) {
+      QWidget* to = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : table;
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(to, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(to, &release);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(30);
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("XDG_STATE_HOME", home_.filePath(QStringLiteral("state")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    sep_ = QLocale::system().decimalPoint();
+  }
+
+  void init() {
+    RemoveRecovery();
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    window_ = form_->ShowCircuitWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    boxes.Reset();
+  }
+
+  void cleanup() {
+    if (window_->Modified()) {
+      Answer discard(QStringLiteral("Elvetés"));
+      window_->close();
+    }
+    form_.reset();
+  }
+
+  void editingACellRecalculatesTheTotals() {
+    QVERIFY(window_->OpenFile(Copy(QStringLiteral("heating-v1.kor"))));
+    QCOMPARE(Total(), Local(QStringLiteral("19,238")));
+    QCOMPARE(Head(), Local(QStringLiteral("2,18")));
+    QVERIFY(!window_->isWindowModified());
+    TypeIntoCell(0, CircuitColumn::Length, QStringLiteral("12"));
+    QCOMPARE(Cell(0, CircuitColumn::Length), QStringLiteral("12"));
+    QCOMPARE(Cell(0, CircuitColumn::Friction), QStringLiteral("1989"));
+    QCOMPARE(Total(), Local(QStringLiteral("20,232")));
+    QVERIFY(window_->isWindowModified());
+    QVERIFY(window_->windowTitle().startsWith(QStringLiteral("Lakás fűtési köre[*] – Kör – Sorvane - Flow")));
+    QCOMPARE(boxes.Count(), 0);
+    // The section that contributes most is named under the table.
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("largest"))->text(),
+             QStringLiteral("Legnagyobb hozzájárulás: 1. szakasz („Kazán – osztó”)"));
+    // The totals carry their captions as accessible names.
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("totalLoss"))->accessibleName(),
+             QStringLiteral("Összes nyomásveszteség [kPa]"));
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("pumpHead"))->accessibleName(),
+             QStringLiteral("Szivattyú emelőmagasság [m]"));
+  }
+
+  void aRefusedCellGetsTheMainWindowsMessage() {
+    QVERIFY(window_->OpenFile(Copy(QStringLiteral("heating-v1.kor"))));
+    TypeIntoCell(0, CircuitColumn::Length, QStringLiteral("abc"));
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].title, QStringLiteral("Hibás bemenő adat"));
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Kérem adjon meg számot!"));
+    QCOMPARE(Cell(0, CircuitColumn::Length), QStringLiteral("6"));
+    TypeIntoCell(1, CircuitColumn::Flow, Local(QStringLiteral("0,005")));
+    QTRY_COMPARE(boxes.Count(), 2);
+    // Its number written as the cells read it.
+    QCOMPARE(boxes.Seen()[1].text, Local(QStringLiteral("A térfogatáram 0,01 és 100 m3/h között lehet!")));
+    QCOMPARE(Total(), Local(QStringLiteral("19,238")));
+    QVERIFY(!window_->isWindowModified());
+  }
+
+  void undoAndRedo() {
+    QVERIFY(window_->OpenFile(Copy(QStringLiteral("heating-v1.kor"))));
+    TypeIntoCell(0, CircuitColumn::Length, QStringLiteral("12"));
+    QCOMPARE(Total(), Local(QStringLiteral("20,232")));
+    QTest::keySequence(window_, QKeySequence::Undo);
+    QCOMPARE(Total(), Local(QStringLiteral("19,238")));
+    QVERIFY(!window_->isWindowModified());
+    QTest::keySequence(window_, QKeySequence::Redo);
+    QCOMPARE(Total(), Local(QStringLiteral("20,232")));
+    // A section taken away comes back with undo.
+    Table()->setCurrentIndex(Table()->model()->index(1, 0));
+    QTest::keyClick(Table(), Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(Table()->model()->rowCount(), 1);
+    QTest::keySequence(window_, QKeySequence::Undo);
+    QCOMPARE(Table()->model()->rowCount(), 2);
+    QCOMPARE(Cell(1, CircuitColumn::Label), QStringLiteral("Osztó – radiátor"));
+  }
+
+  void aSectionFromTheMainWindowsInputs() {
+    auto* type = form_->findChild<QComboBox*>(QStringLiteral("Combo3"));
+    type->setCurrentIndex(0);  // copper, 22 x 1 mm
+    auto* length = form_->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    length->setText(QStringLiteral("25"));
+    window_->activateWindow();
+    QTest::keyClick(window_, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Table()->model()->rowCount(), 1);
+    QCOMPARE(Cell(0, CircuitColumn::PipeType), QStringLiteral("Vörösrézcső"));
+    QCOMPARE(Cell(0, CircuitColumn::Size), QStringLiteral("22 x 1 mm"));
+    QCOMPARE(Cell(0, CircuitColumn::Length), QStringLiteral("25"));
+    QCOMPARE(Cell(0, CircuitColumn::Flow), Local(QStringLiteral("0,6")));
+    QCOMPARE(window_->findChild<QComboBox*>(QStringLiteral("circuitFluid"))->currentIndex(),
+             4);  // the window's
+  }
+
+  void saveAndOpenGiveBackTheSameCircuit() {
+    const QString path = Copy(QStringLiteral("cooling-v1.kor"));
+    QVERIFY(window_->OpenFile(path));
+    TypeIntoCell(1, CircuitColumn::HeatOutput, QStringLiteral("7"));
+    TypeIntoCell(0, CircuitColumn::Label, QStringLiteral("Szivattyúág"));
+    const QString total = Total();
+    QVERIFY(window_->Save());
+    QVERIFY(!window_->isWindowModified());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), WriteCircuit(window_->Document().Get()));
+    QVERIFY(window_->OpenFile(Copy(QStringLiteral("heating-v1.kor"))));
+    QVERIFY(window_->OpenFile(path));
+    QCOMPARE(Total(), total);
+    QCOMPARE(Cell(0, CircuitColumn::Label), QStringLiteral("Szivattyúág"));
+  }
+
+  void aRefusedFileChangesNothing() {
+    QVERIFY(window_->OpenFile(Copy(QStringLiteral("heating-v1.kor"))));
+    const QString bad = home_.filePath(QStringLiteral("rossz.kor"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "sorvane-flow-circuit", "version": 7})");
+    file.close();
+    QVERIFY(!window_->OpenFile(bad));
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text,
+             QStringLiteral(
+                 "„rossz.kor”: a program egy újabb változatának formátuma (7. változat); ez a program az "
+                 "1. változatot olvassa"));
+    QCOMPARE(Total(), Local(QStringLiteral("19,238")));
+    QVERIFY(window_->FilePath().endsWith(QStringLiteral("heating-v1.kor")));
+  }
+
+  void unsavedChangesAreAskedAbout() {
+    QVERIFY(window_->OpenFile(Copy(QStringLiteral("heating-v1.kor"))));
+    TypeIntoCell(0, CircuitColumn::Length, QStringLiteral("12"));
+    {
+      Answer cancel(QStringLiteral("Mégse"));
+      QVERIFY(!window_->close());
+      QCOMPARE(cancel.Asked(), QStringLiteral("A kör változásai nincsenek mentve. Menti őket?"));
+      QCOMPARE(cancel.Buttons(), (QStringList{"Elvetés", "Mentés", "Mégse"}));
+    }
+    QVERIFY(window_->isVisible());
+    {
+      Answer cancel(QStringLiteral("Mégse"));  // the main window's Exit asks too, and stays
+      form_->ExitClicked();
+      QCOMPARE(cancel.Asked(), QStringLiteral("A kör változásai nincsenek mentve. Menti őket?"));
+    }
+    QVERIFY(form_->isVisible());
+    Answer discard(QStringLiteral("Elvetés"));
+    QVERIFY(window_->close());
+    QVERIFY(!QFile::exists(RecoveryFolder() + QStringLiteral("/recovery.kor")));
+  }
+
+  // Copied, the table as text and as HTML, every figure in a cell of its own;
+  // printed, the sheet holds the circuit, the data set's source and the totals.
+  void copyAndPrint() {
+    QVERIFY(window_->OpenFile(Copy(QStringLiteral("heating-v1.kor"))));
+    QGuiApplication::clipboard()->clear();
+    window_->CopyTable();
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY2(text.contains(Local(QStringLiteral(
+                 "Kazán – osztó\tVörösrézcső\t28 x 1 mm\t6\t70\t1,2\t\t\t0,6278\t166\t995\t"))),
+             qPrintable(text));
+    QVERIFY(
+        text.contains(QStringLiteral("Összes nyomásveszteség [kPa]\t") + Local(QStringLiteral("19,238\n"))));
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<td>13673</td>")));
+
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", home_.path());
+    QDir().mkpath(dir);
+    const QString pdf =
+        dir + QStringLiteral("/circuit-sheet-%1.pdf").arg(sep_ == QStringLiteral(",") ? "comma" : "point");
+    {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      printer.setPageOrientation(QPageLayout::Landscape);
+      printer.setOutputFileName(pdf);
+      PaintCircuitSheet(printer, MakeCircuitSheet(window_->Document().Get(), window_->Document().Figures(),
+                                                  window_->Document().Separator(), "2026. 12. 13. 9:30"));
+    }
+    QProcess pdfText;
+    pdfText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(pdfText.waitForFinished(20000));
+    const QString sheet = QString::fromUtf8(pdfText.readAllStandardOutput()).simplified();
+    for (const QString& expected :
+         {QStringLiteral("Sorvane - Flow 1.0.0"), QStringLiteral("Nyomtatás ideje: 2026. 12. 13. 9:30"),
+          QStringLiteral("A kör neve Lakás fűtési köre"),
+          QStringLiteral("Idomok adatai 3-K módszer: Silverberg és Darby, Chemical Engineering 106(7), 1999"),
+          QStringLiteral("Osztó – radiátor"), QStringLiteral("5565"),
+          QStringLiteral("Összes nyomásveszteség [kPa] ") + Local(QStringLiteral("19,238")),
+          QStringLiteral("Szivattyú emelőmagasság [m] ") + Local(QStringLiteral("2,18"))}) {
+      QVERIFY2(sheet.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + sheet));
+    }
+  }
+
+  // A child process (this program) opens a circuit, changes it and waits
+  // for its recovery copy; killed, it leaves the copy, and the next start
+  // offers the changes back.
+  void recoveryAfterAKilledProcess() {
+    const QString path = Copy(QStringLiteral("heating-v1.kor"));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--edit-and-wait"), path});
+    QVERIFY(child.waitForStarted());
+    const QString copy = RecoveryFolder() + QStringLiteral("/recovery.kor");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 20000);
+    QTest::qWait(100);
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished());
+
+    Form1 next;
+    next.show();
+    {
+      Answer restore(QStringLiteral("Visszaállítás"));
+      next.OfferCircuitRecovery();
+      QVERIFY(restore.Asked().startsWith(QStringLiteral("A program legutóbb nem zárult be rendesen")));
+    }
+    CircuitWindow* restored = next.CircuitWindowIfMade();
+    QVERIFY(restored != nullptr);
+    QCOMPARE(restored->FilePath(), QFileInfo(path).absoluteFilePath());
+    QVERIFY(restored->isWindowModified());
+    QCOMPARE(restored->Document().Get().sections[0].length, 12.0);
+    // Undone, the file as it was saved.
+    QApplication::setActiveWindow(restored);
+    QTest::keySequence(restored, QKeySequence::Undo);
+    QCOMPARE(restored->Document().Get().sections[0].length, 6.0);
+    QVERIFY(!restored->isWindowModified());
+  }
+};
+
+// The child of recoveryAfterAKilledProcess: opens the file, sets the first
+// section's length to 12 m and waits to be killed.
+int EditAndWait(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  Form1 form;
+  form.show();
+  CircuitWindow* window = form.ShowCircuitWindow();
+  if (!window->OpenFile(QString::fromLocal8Bit(argv[2]))) {
+    return 1;
+  }
+  window->Edit(QStringLiteral("Hossz"),
+               [](CircuitDocument& d) { return d.SetCell(0, CircuitColumn::Length, "12"); });
+  return QApplication::exec();
+}
+
+int main(int argc, char* argv[]) {
+  if (argc == 3 && QByteArray(argv[1]) == "--edit-and-wait") {
+    return EditAndWait(argc, argv);
+  }
+  QApplication app(argc, argv);
+  QTEST_SET_MAIN_SOURCE_PATH
+  CircuitWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "circuit_window_test.moc"
