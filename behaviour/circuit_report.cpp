@@ -47,19 +47,18 @@ std::string Caption(std::string_view caption) {
 
 }  // namespace
 
-CaptionedValues CircuitFacts(const Circuit& circuit, std::string_view sep) {
+CaptionedValues CircuitFacts(const Circuit& circuit, std::string_view decimalSeparator) {
   return {{Caption(kCircuitNameCaption), circuit.name},
           {Caption(kFluidCaption), std::string(FluidText(circuit.fluid))},
           {Caption(kFittingDataCaption), std::string(InfoOf(circuit.fittingData).caption)},
-          {Caption(kMarginCaption), FormatNumber(circuit.marginPercent, sep)}};
+          {Caption(kMarginCaption), FormatNumber(circuit.marginPercent, decimalSeparator)}};
 }
 
-std::vector<std::pair<std::string, std::string>> CircuitTotals(const Circuit& circuit,
-                                                               const CircuitFigures& figures,
-                                                               std::string_view sep) {
-  std::vector<std::pair<std::string, std::string>> lines = {
-      {std::string(kTotalLossCaption), KilopascalText(figures.totalPa, sep)},
-      {std::string(kPumpHeadCaption), PumpHeadText(figures.pumpHead, sep)}};
+CaptionedValues CircuitTotals(const Circuit& circuit, const CircuitFigures& figures,
+                              std::string_view decimalSeparator) {
+  CaptionedValues lines = {
+      {std::string(kTotalLossCaption), KilopascalText(figures.totalPa, decimalSeparator)},
+      {std::string(kPumpHeadCaption), PumpHeadText(figures.pumpHead, decimalSeparator)}};
   if (figures.largest) {
     lines.emplace_back(std::string(kLargestCaption),
                        SectionName(*figures.largest, circuit.sections[*figures.largest]));

@@ -112,12 +112,12 @@ std::string Options(const std::vector<std::string_view>& items, int chosen) {
 // gradient's also says its band in words.
 std::string ResultRowHtml(const ResultRow& row, std::size_t i, const std::string& extraClass) {
   const std::string index = std::to_string(i);
-  std::string html = "<div class=\"result" + extraClass + "\"><span class=\"caption\" id=\"result-caption-" +
+  std::string html = "<div class=\"result" + extraClass + R"("><span class="caption" id="result-caption-)" +
                      index + "\">" + HtmlEscaped(row.caption) +
-                     "</span><output class=\"value\" id=\"result-" + index + "\" aria-label=\"" +
+                     R"(</span><output class="value" id="result-)" + index + "\" aria-label=\"" +
                      HtmlEscaped(row.name) + "\"";
   if (row.text == &ResultTexts::Gradient) {
-    html += " aria-describedby=\"band-word\">0</output><span id=\"band-word\" class=\"band-word\">" +
+    html += R"( aria-describedby="band-word">0</output><span id="band-word" class="band-word">)" +
             HtmlEscaped(RatingWords(RatingBand::Adequate)) + "</span></div>";
   } else {
     html += ">0</output></div>";
@@ -133,7 +133,7 @@ std::string ResultRowsHtml(bool afterTooHighMessage) {
       continue;
     }
     if (row.text == &ResultTexts::Gradient) {
-      html += "<div id=\"rating-bar\" class=\"rating-bar\" style=\"background-color: " +
+      html += R"(<div id="rating-bar" class="rating-bar" style="background-color: )" +
               CssVariable(RatingColourName(RatingBand::Adequate)) + "\">" +
               ResultRowHtml(row, i, " gradient") + "</div>";
     } else {
@@ -146,7 +146,7 @@ std::string ResultRowsHtml(bool afterTooHighMessage) {
 std::string LegendHtml() {
   std::string html;
   for (const RatingBand band : kLegendBands) {
-    html += "<span class=\"swatch\" data-band=\"" + std::to_string(static_cast<int>(band)) +
+    html += R"(<span class="swatch" data-band=")" + std::to_string(static_cast<int>(band)) +
             "\" style=\"background-color: " + CssVariable(RatingColourName(band)) + "\">" +
             HtmlEscaped(RatingWords(band)) + "</span>";
   }
@@ -255,7 +255,7 @@ std::optional<std::string> Maskable(const std::string& svg) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"114\" height=\"114\" viewBox=\"0 0 114 114\">"
          "<rect width=\"114\" height=\"114\" fill=\"" +
          Hex(ColourOf(WindowColour::Amber)) +
-         "\"/><svg x=\"25\" y=\"25\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">" +
+         R"("/><svg x="25" y="25" width="64" height="64" viewBox="0 0 64 64">)" +
          svg.substr(openEnd + 1, close - openEnd - 1) + "</svg></svg>\n";
 }
 
