@@ -1,7 +1,12 @@
 #include "decimal_conversion.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,15 +54,6 @@ class BigUnsigned {
     }
     for (; n > 0; --n) {
       MulAdd(10, 0);
-    }
-  }
-
-  void MulPow5(std::int64_t n) {
-    for (; n >= 13; n -= 13) {
-      MulAdd(1220703125U, 0);  // 5^13
-    }
-    for (; n > 0; --n) {
-      MulAdd(5, 0);
     }
   }
 
@@ -139,34 +135,6 @@ class BigUnsigned {
     Trim();
   }
 
-  // The decimal digits, without leading zeros ("0" for zero).
-  [[nodiscard]] std::string ToDecimal() const {
-    if (IsZero()) {
-      return "0";
-    }
-    std::vector<std::uint32_t> chunks;  // base 10^9, least significant first
-    std::vector<std::uint32_t> rest = limbs_;
-    while (!rest.empty()) {
-      std::uint64_t remainder = 0;
-      for (std::size_t i = rest.size(); i-- > 0;) {
-        const std::uint64_t current = (remainder << 32U) | rest[i];
-        rest[i] = static_cast<std::uint32_t>(current / 1000000000U);
-        remainder = current % 1000000000U;
-      }
-      while (!rest.empty() && rest.back() == 0) {
-        rest.pop_back();
-      }
-      chunks.push_back(static_cast<std::uint32_t>(remainder));
-    }
-    std::string out = std::to_string(chunks.back());
-    for (std::size_t i = chunks.size() - 1; i-- > 0;) {
-      const std::string chunk = std::to_string(chunks[i]);
-      out.append(9 - chunk.size(), '0');
-      out += chunk;
-    }
-    return out;
-  }
-
  private:
   [[nodiscard]] bool Bit(int i) const {
     const auto limb = static_cast<std::size_t>(i / 32);
@@ -180,6 +148,98 @@ class BigUnsigned {
   }
 
   std::vector<std::uint32_t> limbs_;
+};
+
+// The exact value of a positive double's mantissa m (below 2^53) times
+// 2^b, or times 5^-b where b < 0 (m * 2^b = m * 5^-b / 10^-b), as an
+// integer kept in base 10^4 (least significant limb first), so that its
+// digits need no division of a long number and every step fits 32 bits.
+// The largest double has 309 digits; the longest, (2^53 - 1) * 5^1074 (just
+// above the smallest normal double), has 767: 192 limbs. Formatting a result does this for every
+// figure shown, so it allocates nothing.
+class ExactMantissa {
+ public:
+  ExactMantissa(std::uint64_t mantissa, int binary) {
+    for (; mantissa != 0; mantissa /= kBase) {
+      limbs_[size_++] = static_cast<std::uint32_t>(mantissa % kBase);
+    }
+    if (binary >= 0) {
+      for (; binary >= 18; binary -= 18) {
+        Multiply(std::uint32_t{1} << 18U);
+      }
+      Multiply(std::uint32_t{1} << static_cast<unsigned>(binary));
+      return;
+    }
+    int fives = -binary;
+    for (; fives >= 8; fives -= 8) {
+      Multiply(390625);  // 5^8
+    }
+    std::uint32_t rest = 1;
+    for (; fives > 0; --fives) {
+      rest *= 5;
+    }
+    Multiply(rest);
+  }
+
+  // Room for the leading digits rounding to 1 to 17 significant digits
+  // reads: one more than kept, from whole limbs.
+  static constexpr std::size_t kTopRoom = 24;
+
+  // The first `wanted` (at most 18) decimal digits, or all of them when there
+  // are fewer, into `room`; `lowerNonzero` tells whether a digit below those
+  // written is not zero. `count` receives the number of digits in all.
+  std::string_view TopDigits(std::size_t wanted, std::array<char, kTopRoom>& room, std::size_t& count,
+                             bool& lowerNonzero) const {
+    std::size_t at = 0;
+    std::size_t i = size_;
+    const std::uint32_t top = limbs_[--i];
+    const std::size_t topCount = top >= 1000 ? 4 : top >= 100 ? 3 : top >= 10 ? 2 : 1;
+    count = topCount + 4 * i;
+    WriteLimb(top, topCount, room.data());
+    at = topCount;
+    for (; i > 0 && at < wanted; at += 4) {
+      WriteLimb(limbs_[--i], 4, room.data() + at);
+    }
+    lowerNonzero = false;
+    for (; i > 0 && !lowerNonzero;) {
+      lowerNonzero = limbs_[--i] != 0;
+    }
+    return {room.data(), at};
+  }
+
+ private:
+  static constexpr std::uint32_t kBase = 10000;
+
+  // factor <= 5^8: limb * factor + carry stays below 2^32.
+  void Multiply(std::uint32_t factor) {
+    if (factor == 1) {
+      return;
+    }
+    std::uint32_t carry = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+      const std::uint32_t product = limbs_[i] * factor + carry;
+      limbs_[i] = product % kBase;
+      carry = product / kBase;
+    }
+    for (; carry != 0; carry /= kBase) {
+      limbs_[size_++] = carry % kBase;
+    }
+  }
+
+  // The last `digits` decimal digits of `limb`, zeros leading.
+  static void WriteLimb(std::uint32_t limb, std::size_t digits, char* out) {
+    for (std::size_t d = digits; d-- > 0;) {
+      out[d] = static_cast<char>('0' + limb % 10);
+      limb /= 10;
+    }
+  }
+
+  static constexpr std::size_t kLimbs = 192;
+
+  // Only limbs below size_ hold the value; the rest are written before they
+  // are read, so the room is not cleared for every figure.
+  std::array<std::uint32_t, kLimbs> limbs_;
+  std::size_t size_ = 0;
 };
 
 constexpr int kMantissaBits = 53;
@@ -300,50 +360,62 @@ std::optional<double> DecimalToDouble(bool negative, std::string_view digits, st
   return negative ? -*magnitude : *magnitude;
 }
 
+int RoundToSignificant(double value, std::span<char> digits) {
+  value = std::fabs(value);
+  const std::size_t count = digits.size();
+  if (value == 0) {
+    std::fill(digits.begin(), digits.end(), '0');
+    return 0;
+  }
+  // value = mantissa * 2^binary exactly, read from its bits, with the
+  // mantissa's trailing zero bits moved into the exponent (a short mantissa
+  // needs fewer fives); then an integer times 10^decimal.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);  // WebAssembly's library has no std::bit_cast
+  const auto biased = static_cast<int>(bits >> 52U);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52U) - 1);
+  int binary = -1074;  // of a subnormal
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52U;
+    binary = biased - 1075;
+  }
+  const int zeros = std::countr_zero(mantissa);
+  mantissa >>= static_cast<unsigned>(zeros);
+  binary += zeros;
+  const ExactMantissa exact(mantissa, binary);
+  const int decimal = std::min(binary, 0);
+  std::array<char, ExactMantissa::kTopRoom> room;  // written before it is read
+  std::size_t allCount = 0;
+  bool lowerNonzero = false;
+  const std::string_view all = exact.TopDigits(count + 1, room, allCount, lowerNonzero);
+  int exponent = static_cast<int>(allCount) - 1 + decimal;
+  if (all.size() <= count) {
+    std::fill(std::copy(all.begin(), all.end(), digits.begin()), digits.end(), '0');
+    return exponent;
+  }
+  std::copy_n(all.begin(), count, digits.begin());
+  const char next = all[count];
+  const bool beyondHalf = lowerNonzero || all.find_first_not_of('0', count + 1) != std::string_view::npos;
+  const bool odd = ((digits[count - 1] - '0') & 1) != 0;
+  if (next > '5' || (next == '5' && (beyondHalf || odd))) {
+    std::size_t i = count;
+    while (i > 0 && digits[i - 1] == '9') {
+      digits[--i] = '0';
+    }
+    if (i == 0) {
+      digits[0] = '1';  // 99…9 rounded up: 10…0, one place higher
+      ++exponent;
+    } else {
+      ++digits[i - 1];
+    }
+  }
+  return exponent;
+}
+
 SignificantDigits RoundToSignificant(double value, int significant) {
   SignificantDigits out;
   out.negative = std::signbit(value);
-  value = std::fabs(value);
-  const auto count = static_cast<std::size_t>(significant);
-  if (value == 0) {
-    out.digits.assign(count, '0');
-    return out;
-  }
-  // value = mantissa * 2^binary exactly, then an integer times 10^decimal.
-  int binary = 0;
-  const double fraction = std::frexp(value, &binary);
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, kMantissaBits));
-  binary -= kMantissaBits;
-  BigUnsigned exact(mantissa);
-  int decimal = 0;
-  if (binary >= 0) {
-    exact.ShiftLeft(binary);
-  } else {
-    exact.MulPow5(-binary);  // m / 2^k = m * 5^k / 10^k
-    decimal = binary;
-  }
-  const std::string all = exact.ToDecimal();
-  out.exponent = static_cast<int>(all.size()) - 1 + decimal;
-  if (all.size() <= count) {
-    out.digits = all + std::string(count - all.size(), '0');
-    return out;
-  }
-  out.digits = all.substr(0, count);
-  const char next = all[count];
-  const bool beyondHalf = all.find_first_not_of('0', count + 1) != std::string::npos;
-  const bool odd = ((out.digits.back() - '0') & 1) != 0;
-  if (next > '5' || (next == '5' && (beyondHalf || odd))) {
-    std::size_t i = count;
-    while (i > 0 && out.digits[i - 1] == '9') {
-      out.digits[--i] = '0';
-    }
-    if (i == 0) {
-      out.digits.insert(out.digits.begin(), '1');
-      out.digits.pop_back();
-      ++out.exponent;
-    } else {
-      ++out.digits[i - 1];
-    }
-  }
+  out.digits.assign(static_cast<std::size_t>(significant), '0');
+  out.exponent = RoundToSignificant(value, std::span<char>(out.digits));
   return out;
 }

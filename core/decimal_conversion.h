@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,3 +24,8 @@ struct SignificantDigits {
   int exponent = 0;    // the decimal exponent of the first digit
 };
 SignificantDigits RoundToSignificant(double value, int significant);
+
+// The same without a string, for writing many figures without allocating:
+// as many digits as `digits` holds (1 to 17) into it, the sign left out;
+// returns the decimal exponent of the first.
+int RoundToSignificant(double value, std::span<char> digits);

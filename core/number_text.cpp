@@ -1,8 +1,12 @@
 #include "number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "decimal_conversion.h"
 
@@ -102,6 +106,7 @@ std::optional<double> ToDouble(const DecimalParts& p) {
 
 // Writes sign, digits and separator for a value given as significant digits
 // and the decimal exponent of the first one, dropping trailing fraction zeros.
+// The text is sized first, so that it is allocated once.
 std::string WritePlain(bool negative, std::string_view digits, int exponent, std::string_view separator) {
   while (!digits.empty() && digits.back() == '0') {
     digits.remove_suffix(1);
@@ -109,27 +114,35 @@ std::string WritePlain(bool negative, std::string_view digits, int exponent, std
   if (digits.empty()) {
     return "0";
   }
-  std::string out;
-  if (negative) {
-    out += '-';
-  }
   const int intCount = exponent + 1;  // digits before the separator
-  if (intCount <= 0) {
-    out += '0';
-    out += separator;
-    out.append(static_cast<std::size_t>(-intCount), '0');
-    out += digits;
+  const std::size_t sign = negative ? 1 : 0;
+  if (intCount <= 0) {  // 0,00ddd
+    const auto zeros = static_cast<std::size_t>(-intCount);
+    std::string out(sign + 1 + separator.size() + zeros + digits.size(), '0');
+    char* at = out.data() + sign + 1;
+    at = std::copy(separator.begin(), separator.end(), at) + zeros;
+    std::copy(digits.begin(), digits.end(), at);
+    if (negative) {
+      out.front() = '-';
+    }
     return out;
   }
   const auto n = static_cast<std::size_t>(intCount);
-  if (digits.size() <= n) {
-    out += digits;
-    out.append(n - digits.size(), '0');
+  if (digits.size() <= n) {  // ddd00
+    std::string out(sign + n, '0');
+    std::copy(digits.begin(), digits.end(), out.data() + sign);
+    if (negative) {
+      out.front() = '-';
+    }
     return out;
   }
-  out += digits.substr(0, n);
-  out += separator;
-  out += digits.substr(n);
+  std::string out(sign + digits.size() + separator.size(), '0');  // dd,ddd
+  char* at = std::copy_n(digits.begin(), n, out.data() + sign);
+  at = std::copy(separator.begin(), separator.end(), at);
+  std::copy(digits.begin() + static_cast<std::ptrdiff_t>(n), digits.end(), at);
+  if (negative) {
+    out.front() = '-';
+  }
   return out;
 }
 
@@ -140,8 +153,10 @@ std::string FormatSignificant(double value, int significant, std::string_view se
   if (std::isinf(value)) {
     return "inf";
   }
-  const SignificantDigits rounded = RoundToSignificant(value, significant);
-  return WritePlain(rounded.negative, rounded.digits, rounded.exponent, separator);
+  std::array<char, 17> room;  // written before it is read
+  const std::span<char> digits(room.data(), static_cast<std::size_t>(significant));
+  const int exponent = RoundToSignificant(value, digits);
+  return WritePlain(std::signbit(value), std::string_view(digits.data(), digits.size()), exponent, separator);
 }
 
 }  // namespace
@@ -203,23 +218,35 @@ std::string FormatNumber(Fixed4 value, std::string_view decimalSeparator) {
   // Magnitude in unsigned arithmetic, so that the most negative count works.
   const std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(value.Count()) : static_cast<std::uint64_t>(value.Count());
+  // The digits from the last one back: at most 15 whole and 4 fraction.
+  std::array<char, 24> room;  // written before it is read
+  char* const end = room.data() + room.size();
+  char* at = end;
+  std::uint64_t fraction = magnitude % 10000;
+  int fractionDigits = 4;
+  for (; fraction != 0 && fraction % 10 == 0; fraction /= 10) {
+    --fractionDigits;
+  }
+  if (fraction != 0) {
+    for (int i = 0; i < fractionDigits; ++i, fraction /= 10) {
+      *--at = static_cast<char>('0' + fraction % 10);
+    }
+  }
+  char* const fractionStart = at;
+  std::uint64_t whole = magnitude / 10000;
+  do {
+    *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
   std::string out;
+  out.reserve((negative ? 1 : 0) + static_cast<std::size_t>(end - at) + decimalSeparator.size());
   if (negative) {
     out += '-';
   }
-  out += std::to_string(magnitude / 10000);
-  std::uint64_t fraction = magnitude % 10000;
-  if (fraction != 0) {
-    std::string digits(4, '0');
-    for (int i = 3; i >= 0; --i) {
-      digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
-    while (digits.back() == '0') {
-      digits.pop_back();
-    }
+  out.append(at, fractionStart);
+  if (fractionStart != end) {
     out += decimalSeparator;
-    out += digits;
+    out.append(fractionStart, end);
   }
   return out;
 }

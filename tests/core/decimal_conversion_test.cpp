@@ -83,6 +83,7 @@ TEST(RoundToSignificant, WritesTheExactValueRoundedTiesToEven) {
       {0.0, 4, "0000e0"},
       {std::numeric_limits<double>::denorm_min(), 15, "494065645841247e-324"},
       {std::numeric_limits<double>::max(), 17, "17976931348623157e308"},
+      {4.4501477170144023e-308, 17, "44501477170144023e-308"},  // the longest exact value: 767 digits
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Scientific(RoundToSignificant(c.value, c.significant)), c.expected) << c.value;
