@@ -11,8 +11,10 @@
 
 namespace {
 
-using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
+// One kind of document for reading and writing, the keys in the order
+// written.
+using Json = nlohmann::ordered_json;
+using OrderedJson = Json;
 
 // The most a whole number of the file may be: every whole number up to it is
 // a double exactly.
@@ -59,34 +61,44 @@ struct Place {
 
 Place KeyPlace(std::string_view key) { return {std::nullopt, {}, {}, std::nullopt, std::string(key)}; }
 
-// Finds the line where a text stops being JSON.
-class ErrorFinder : public nlohmann::json_sax<Json> {
+// Reads a text into a document, as nlohmann's own parse does, and notes
+// the line where the text stops being JSON. (One parser for both: each kind
+// of reader nlohmann builds adds to the page's WebAssembly.)
+class DocumentReader {
  public:
-  explicit ErrorFinder(std::string_view text) : text_(text) {}
-  bool null() override { return true; }
-  bool boolean(bool /*value*/) override { return true; }
-  bool number_integer(number_integer_t /*value*/) override { return true; }
-  bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
-  bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
-  bool string(string_t& /*value*/) override { return true; }
-  bool binary(binary_t& /*value*/) override { return true; }
-  bool start_object(std::size_t /*elements*/) override { return true; }
-  bool key(string_t& /*value*/) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t /*elements*/) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t position, const std::string& /*token*/,
-                   const nlohmann::detail::exception& /*error*/) override {
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  DocumentReader(std::string_view text, Json& document) : text_(text), dom_(document, false) {}
+  bool null() { return dom_.null(); }
+  bool boolean(bool value) { return dom_.boolean(value); }
+  bool number_integer(number_integer_t value) { return dom_.number_integer(value); }
+  bool number_unsigned(number_unsigned_t value) { return dom_.number_unsigned(value); }
+  bool number_float(number_float_t value, const string_t& text) { return dom_.number_float(value, text); }
+  bool string(string_t& value) { return dom_.string(value); }
+  bool binary(binary_t& value) { return dom_.binary(value); }
+  bool start_object(std::size_t elements) { return dom_.start_object(elements); }
+  bool key(string_t& value) { return dom_.key(value); }
+  bool end_object() { return dom_.end_object(); }
+  bool start_array(std::size_t elements) { return dom_.start_array(elements); }
+  bool end_array() { return dom_.end_array(); }
+  template <typename Exception>
+  bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
     line_ = 1;
     for (std::size_t i = 0; i + 1 < position && i < text_.size(); ++i) {
       line_ += text_[i] == '\n' ? 1 : 0;
     }
-    return false;
+    return dom_.parse_error(position, token, error);
   }
+  [[nodiscard]] bool Failed() const { return dom_.is_errored(); }
   [[nodiscard]] std::size_t Line() const { return line_; }
 
  private:
   std::string_view text_;
+  nlohmann::detail::json_sax_dom_parser<Json> dom_;
   std::size_t line_ = 1;
 };
 
@@ -96,11 +108,10 @@ class Reader {
       : fileName_(fileName), separator_(separator) {}
 
   ReadCircuitResult Read(std::string_view text) {
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-      ErrorFinder finder(text);
-      (void)Json::sax_parse(text, &finder);
-      return Refused({}, Filled(kFileNotJson, std::to_string(finder.Line())));
+    Json document;
+    DocumentReader reader(text, document);
+    if (!Json::sax_parse(text, &reader) || reader.Failed()) {
+      return Refused({}, Filled(kFileNotJson, std::to_string(reader.Line())));
     }
     Circuit circuit;
     if (!ReadTop(document, circuit)) {
