@@ -94,3 +94,13 @@ inline constexpr std::string_view kRecoveryQuestion =
 inline constexpr std::string_view kRestore = "Visszaállítás";
 inline constexpr std::string_view kFileNotSaved = "A kör nem menthető: ";
 inline constexpr std::string_view kFileNotRead = "nem olvasható: ";
+
+// The web page's circuit view.
+inline constexpr std::string_view kOpenCircuitFile = "Kör megnyitása";
+inline constexpr std::string_view kSaveCircuitFile = "Kör mentése";
+inline constexpr std::string_view kSectionFromCalculation = "Szakasz a számításból";
+inline constexpr std::string_view kBackToCalculation = "Vissza a számításhoz";
+inline constexpr std::string_view kSelectedSection = "Kiválasztott szakasz";
+inline constexpr std::string_view kStoredCircuitQuestion =
+    "A böngésző megőrizte a legutóbb szerkesztett kört. Visszaállítja?";
+inline constexpr std::string_view kSaved = "Mentve";

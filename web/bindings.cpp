@@ -12,6 +12,7 @@
 #include "calculation_record.h"
 #include "css_colour.h"
 #include "form_behaviour.h"
+#include "js_values.h"
 #include "page_texts.h"
 #include "picture_files.h"
 #include "printed_sheet.h"
@@ -21,29 +22,6 @@
 namespace {
 
 using emscripten::val;
-
-std::string Text(std::string_view text) { return std::string(text); }
-
-template <typename T, typename Convert>
-val Array(const T& items, Convert convert) {
-  val array = val::array();
-  for (const auto& item : items) {
-    array.call<void>("push", convert(item));
-  }
-  return array;
-}
-
-val MessageValue(const Message& message) {
-  val out = val::object();
-  out.set("icon", message.icon == MessageIcon::Warning ? "warning" : "information");
-  out.set("title", Text(message.title));
-  out.set("text", Text(message.text));
-  return out;
-}
-
-val OptionalMessage(const std::optional<Message>& message) {
-  return message ? MessageValue(*message) : val::null();
-}
 
 // Every text of the window the page shows, by the name the page knows it by.
 val Texts() {
@@ -85,17 +63,6 @@ void FieldEntered(FormBehaviour& form, InputField field, const std::string& text
 
 val FieldsToCheck(const FormBehaviour& form) {
   return Array(form.FieldsToCheck(), [](InputField field) { return val(field); });
-}
-
-// A refused text: the message and the text put back; null where it stands.
-val RefusalValue(const std::optional<Refusal>& refusal) {
-  if (!refusal) {
-    return val::null();
-  }
-  val out = val::object();
-  out.set("message", MessageValue(refusal->message));
-  out.set("restoredText", refusal->restoredText);
-  return out;
 }
 
 val CheckField(FormBehaviour& form, InputField field, const std::string& text) {

@@ -5,6 +5,7 @@
 // The page stands laid out before the module has loaded; what is typed
 // meanwhile is kept, and where the module cannot load the page says so.
 
+import { makeCircuitView } from './circuit_view.js';
 import { makeFields, watchEarlyTyping } from './fields.js';
 import { makeHeatDialog } from './heat_dialog.js';
 import { makeLists } from './lists.js';
@@ -30,6 +31,7 @@ function start(module) {
   const results = makeResults(module, form, lists, fields, recordChanged);
   makeSizeOverview(form, lists, fields);
   makeHeatDialog(module, form, lists, fields);
+  makeCircuitView(module, form, lists, fields);
   results.enable();
   document.body.dataset.ready = 'true';
 }

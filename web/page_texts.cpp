@@ -1,5 +1,6 @@
 #include "page_texts.h"
 
+#include "circuit_texts.h"
 #include "program_version.h"
 #include "window_texts.h"
 
@@ -46,6 +47,45 @@ const PageText kPageTexts[] = {
     {"coreNotLoaded", kCoreNotLoaded},
     {"reload", kReload},
     {"newVersion", kNewVersion},
+    {"circuitTitle", kCircuitTitle},
+    {"circuitNameCaption", kCircuitNameCaption},
+    {"fittingDataCaption", kFittingDataCaption},
+    {"marginCaption", kMarginCaption},
+    {"totalLossCaption", kTotalLossCaption},
+    {"pumpHeadCaption", kPumpHeadCaption},
+    {"largestCaption", kLargestCaption},
+    {"untitledCircuit", kUntitledCircuit},
+    {"newCircuit", kNewCircuit},
+    {"openCircuitFile", kOpenCircuitFile},
+    {"saveCircuitFile", kSaveCircuitFile},
+    {"printCircuit", kPrintCircuit},
+    {"copyCircuit", kCopyCircuit},
+    {"undo", kUndo},
+    {"addSection", kAddSection},
+    {"sectionFromCalculation", kSectionFromCalculation},
+    {"removeSection", kRemoveSection},
+    {"moveSectionUp", kMoveSectionUp},
+    {"moveSectionDown", kMoveSectionDown},
+    {"backToCalculation", kBackToCalculation},
+    {"sectionsCaption", kSectionsCaption},
+    {"selectedSection", kSelectedSection},
+    {"fittingsCaption", kFittingsCaption},
+    {"zetasCaption", kZetasCaption},
+    {"valvesCaption", kValvesCaption},
+    {"componentsCaption", kComponentsCaption},
+    {"fittingColumn", kFittingColumn},
+    {"countColumn", kCountColumn},
+    {"kColumn", kKColumn},
+    {"entryNameColumn", kEntryNameColumn},
+    {"zetaColumn", kZetaColumn},
+    {"kvColumn", kKvColumn},
+    {"pressureDropColumn", kPressureDropColumn},
+    {"addEntry", kAddEntry},
+    {"removeEntry", kRemoveEntry},
+    {"storedCircuitQuestion", kStoredCircuitQuestion},
+    {"restore", kRestore},
+    {"discard", kDiscard},
+    {"saved", kSaved},
 };
 
 }  // namespace

@@ -1,0 +1,270 @@
+#!/usr/bin/python3
+"""The circuit view of the web page in a real headless Chromium: a circuit
+opened through the file input gives the totals the desktop gives; an edit
+changes them; the saved file is the opened one with the same edit; a
+refused file changes nothing; a deleted section comes back with undo; the
+calculation's inputs become a section; the browser keeps the circuit and
+offers it back after a reload; the phone view, and a circuit built on it
+that the desktop program (SORVANE_FLOW_DESKTOP) reads with the same totals;
+the printed sheet; axe-core.
+
+    circuit_page_test.py PAGE_DIR CIRCUITS_DIR [SCREENSHOT_DIR]
+"""
+
+import base64
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+CIRCUITS = os.path.abspath(sys.argv.pop(2)) if len(sys.argv) > 2 else 'tests/behaviour/circuits'
+import page_test  # noqa: E402  the page's server and browser (reads PAGE_DIR and SCREENSHOT_DIR)
+from page_test import Page, Server, chromium, wait_for  # noqa: E402
+from accessibility_test import violations  # noqa: E402
+
+HEATING = os.path.join(CIRCUITS, 'heating-v1.kor')
+# The desktop program, which reads the files the page saves.
+DESKTOP_PROGRAM = os.environ.get('SORVANE_FLOW_DESKTOP', 'build/release/app/sorvane-flow')
+
+
+class CircuitView:
+    """The circuit view in one browser, with the steps a person takes."""
+
+    def __init__(self, driver, url):
+        self.driver = driver
+        self.page = Page(driver, url + '#kor')
+
+    def open_view(self):
+        self.page.open()
+        wait_for(lambda: self.element('circuit').is_displayed(), what='the circuit view')
+
+    def element(self, id_):
+        return self.driver.find_element(By.ID, id_)
+
+    def open_file(self, path):
+        self.element('circuit-file').send_keys(path)
+
+    def totals(self):
+        return self.element('total-loss').text, self.element('pump-head').text
+
+    def choose(self, section):
+        self.element(f'choose-section-{section}').click()
+        wait_for(lambda: self.element('section-editor').is_displayed(), what='the section editor')
+
+    def type_field(self, id_, text):
+        field = self.element(id_)
+        field.click()
+        field.send_keys(Keys.CONTROL, 'a')
+        field.send_keys(text)
+        field.send_keys(Keys.TAB)
+
+
+class WideCircuit(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.driver = chromium()
+        cls.downloads = tempfile.mkdtemp()
+        cls.driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow',
+                                                               'downloadPath': cls.downloads})
+        cls.view = CircuitView(cls.driver, cls.server.url)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        # A fresh page each time, with nothing kept in the browser's storage.
+        self.driver.get(self.server.url + 'manifest.webmanifest')
+        self.driver.execute_script('window.localStorage.clear()')
+        self.view.open_view()
+
+    def test_open_edit_save_and_undo(self):
+        view = self.view
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals() == ('19,238', '2,18'), what='the opened circuit\'s totals')
+        self.assertEqual(view.element('largest').text, 'Legnagyobb hozzájárulás: 1. szakasz („Kazán – osztó”)')
+        self.assertEqual(view.element('total-loss').accessible_name, 'Összes nyomásveszteség [kPa]')
+        self.assertEqual(view.element('pump-head').accessible_name, 'Szivattyú emelőmagasság [m]')
+        self.assertEqual(view.element('circuit-file').accessible_name, 'Kör megnyitása')
+        self.assertEqual(view.element('circuit-name').get_attribute('value'), 'Lakás fűtési köre')
+        view.choose(0)
+        view.type_field('section-3', '12')  # the length
+        wait_for(lambda: view.totals() == ('20,232', '2,29'), what='the totals after the edit')
+        gradient = self.driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr:first-child > *')[9]
+        self.assertEqual(gradient.value_of_css_property('background-color'), 'rgba(128, 255, 128, 1)')
+        page_test.Page(self.driver, self.server.url).shot('circuit-wide')
+
+        view.element('save-circuit').click()
+        saved = os.path.join(self.downloads, 'Lakás fűtési köre.kor')
+        wait_for(lambda: os.path.exists(saved), what='the downloaded file')
+        with open(HEATING, encoding='utf-8') as f:
+            expected = f.read().replace('"length_m": 6,', '"length_m": 12,', 1)
+        with open(saved, encoding='utf-8') as f:
+            self.assertEqual(f.read(), expected)
+
+        # A deleted section comes back with undo.
+        view.choose(1)
+        view.element('remove-section').click()
+        wait_for(lambda: len(self.driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr')) == 1,
+                 what='the section taken away')
+        view.element('undo-circuit').click()
+        wait_for(lambda: len(self.driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr')) == 2,
+                 what='the section back')
+        self.assertEqual(view.totals(), ('20,232', '2,29'))
+
+    def test_a_refused_file_changes_nothing(self):
+        view = self.view
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        bad = os.path.join(tempfile.mkdtemp(), 'rossz.kor')
+        with open(bad, 'w', encoding='utf-8') as f:
+            f.write('{"format": "sorvane-flow-circuit", "version": 1, "name": 3}')
+        view.open_file(bad)
+        self.assertEqual(view.page.message(), ('Hibás bemenő adat', '„rossz.kor”: „fluid”: hiányzik'))
+        view.page.close_message()
+        self.assertEqual(view.totals()[0], '19,238')
+
+    def test_a_refused_text_gets_the_fields_message(self):
+        view = self.view
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.choose(1)
+        view.type_field('section-5', '0,005')  # the flow
+        self.assertEqual(view.page.message(), ('Hibás bemenő adat', 'A térfogatáram 0,01 és 100 m3/h között lehet!'))
+        view.page.close_message()
+        wait_for(lambda: view.element('section-5').get_attribute('value') == '0,196', what='the flow put back')
+        self.assertEqual(view.totals()[0], '19,238')
+
+    def test_a_section_from_the_calculation(self):
+        view = self.view
+        self.driver.get(self.server.url)
+        page = Page(self.driver, self.server.url)
+        page.open()
+        page.choose('fluid', 0)
+        page.choose('pipe-type', 0)
+        page.type_into('length', '25')
+        page.element('to-circuit').click()
+        wait_for(lambda: view.element('circuit').is_displayed(), what='the circuit view')
+        view.element('section-from-calculation').click()
+        wait_for(lambda: len(self.driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr')) == 1,
+                 what='the new section')
+        cells = [c.text for c in self.driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr > *')]
+        self.assertEqual(cells[1:6], ['Vörösrézcső', '22 x 1 mm', '25', '40', '0,6'])
+        self.assertEqual(Select(view.element('circuit-fluid')).first_selected_option.text, 'Víz')
+        view.element('to-calculation').click()
+        wait_for(lambda: page.element('window').is_displayed(), what='the calculation view')
+
+    def test_the_browser_keeps_the_circuit_and_offers_it_back(self):
+        view = self.view
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.choose(0)
+        view.type_field('section-3', '12')
+        wait_for(lambda: view.totals()[0] == '20,232', what='the edit')
+        time.sleep(0.2)
+        self.driver.refresh()
+        wait_for(lambda: self.driver.execute_script('return document.body.dataset.ready === "true"'),
+                 what='the page after the reload')
+        wait_for(lambda: view.element('stored-circuit').is_displayed(), what='the offer')
+        self.assertIn('Visszaállítja?', view.element('stored-circuit').text)
+        view.element('restore-circuit').click()
+        wait_for(lambda: view.totals()[0] == '20,232', what='the restored circuit')
+
+    def test_printed_sheet_and_accessibility(self):
+        view = self.view
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.choose(1)
+        self.assertEqual(violations(self.driver), [])
+        pdf = self.driver.execute_cdp_cmd('Page.printToPDF', {'printBackground': True, 'preferCSSPageSize': True})
+        path = os.path.join(tempfile.mkdtemp(), 'kor.pdf')
+        with open(path, 'wb') as out:
+            out.write(base64.b64decode(pdf['data']))
+        text = ' '.join(subprocess.run(['pdftotext', '-layout', path, '-'], capture_output=True, text=True,
+                                       check=True).stdout.split())
+        for expected in ('Sorvane - Flow', 'A kör neve Lakás fűtési köre',
+                         'Idomok adatai 3-K módszer: Silverberg és Darby, Chemical Engineering 106(7), 1999',
+                         'Kazán – osztó', 'Osztó – radiátor', '13673', '5565',
+                         'Összes nyomásveszteség [kPa] 19,238', 'Szivattyú emelőmagasság [m] 2,18'):
+            self.assertIn(expected, text)
+        self.assertNotIn('Eredmények másolása', text)
+        info = subprocess.run(['pdfinfo', path], capture_output=True, text=True, check=True).stdout
+        width, height = [float(v) for v in info.split('Page size:')[1].split('pts')[0].split(' x ')]
+        self.assertGreater(width, height)  # landscape
+
+
+class PhoneCircuit(unittest.TestCase):
+    def setUp(self):
+        self.server = Server()
+        self.driver = chromium(phone=True)
+        self.downloads = tempfile.mkdtemp()
+        self.driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': self.downloads})
+        self.view = CircuitView(self.driver, self.server.url)
+
+    def tearDown(self):
+        self.driver.quit()
+        self.server.stop()
+
+    def test_cards_in_one_column_with_large_controls(self):
+        view, driver = self.view, self.driver
+        view.open_view()
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.choose(1)
+        width, inner = driver.execute_script('return [document.documentElement.scrollWidth, window.innerWidth]')
+        self.assertLessEqual(width, inner)
+        small = driver.execute_script('''
+            return [...document.querySelectorAll('#circuit select, #circuit input, #circuit button, #circuit a')]
+              .filter((e) => e.offsetParent !== null && e.type !== 'file' && e.offsetHeight < 44)
+              .map((e) => (e.id || e.textContent) + ' ' + e.offsetHeight);''')
+        self.assertEqual(small, [])
+        self.assertEqual(violations(driver), [])
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 390, 'height': 2600, 'deviceScaleFactor': 1, 'mobile': True})
+        Page(driver, self.server.url).shot('circuit-phone')
+
+    def test_built_on_a_phone_saved_and_read_by_the_desktop_program(self):
+        """A circuit built from nothing on the phone, saved as a file: the
+        desktop program reads the same totals from it, and the page opens
+        it back with them."""
+        view, driver = self.view, self.driver
+        view.open_view()
+        view.element('new-circuit').click()
+        view.type_field('circuit-name', 'Telefonon')
+        for _ in range(2):
+            view.element('add-section').click()
+        wait_for(lambda: len(driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr')) == 2, what='two sections')
+        view.choose(0)
+        view.type_field('section-3', '15')  # the length
+        view.type_field('section-5', '0,8')  # the flow
+        view.type_field('fitting-0', '4')  # 90° elbows
+        view.choose(1)
+        view.type_field('section-3', '7,5')
+        page_totals = view.totals()
+        self.assertNotEqual(page_totals[0], '0')
+
+        view.element('save-circuit').click()
+        saved = os.path.join(self.downloads, 'Telefonon.kor')
+        wait_for(lambda: os.path.exists(saved), what='the downloaded file')
+        desktop = json.loads(subprocess.run([DESKTOP_PROGRAM, '--circuit', saved, '--json'], capture_output=True,
+                                            text=True, check=True).stdout)
+        self.assertEqual(f"{desktop['total_Pa'] / 1000:.3f}".replace('.', ','), page_totals[0])
+        self.assertEqual(f"{desktop['pumpHead_m']:.2f}".replace('.', ','), page_totals[1])
+
+        view.element('new-circuit').click()
+        wait_for(lambda: view.totals()[0] != page_totals[0], what='a new circuit')
+        view.open_file(saved)
+        wait_for(lambda: view.totals() == page_totals, what='the saved circuit opened back')
+
+
+if __name__ == '__main__':
+    unittest.main(argv=sys.argv[:1], verbosity=2)

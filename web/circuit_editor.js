@@ -1,0 +1,124 @@
+// The selected section's editor: its label, pipe type and size (the
+// calculation view's lists), length, temperature, flow or heat output and
+// difference, checked when left as the calculation view's fields are; a
+// count for each kind of fitting with its K at this section; and its own
+// loss coefficients, valves and components, each entry named, with a
+// figure, and taken away or added by its buttons.
+
+const byId = (id) => document.getElementById(id);
+
+function element(tag, props = {}) {
+  return Object.assign(document.createElement(tag), props);
+}
+
+// A labelled control in a row of the editor.
+function row(id, caption, control) {
+  const div = element('div', { className: 'row' });
+  control.id = id;
+  div.append(element('label', { htmlFor: id, textContent: caption }), control);
+  return div;
+}
+
+function textInput(value, number, onChange) {
+  const input = element('input', { type: 'text', value, autocomplete: 'off' });
+  if (number) {
+    input.className = 'number';
+    input.inputMode = 'decimal';
+  }
+  input.addEventListener('change', () => onChange(input.value));
+  return input;
+}
+
+function select(items, chosen, onChange) {
+  const list = element('select');
+  for (const item of items) {
+    list.add(new Option(item));
+  }
+  list.selectedIndex = chosen;
+  list.addEventListener('change', () => onChange(list.selectedIndex));
+  return list;
+}
+
+// The section's own lists: zeta (0), valves (1), components (2).
+function ownList(module, texts, section, list, entries, edit) {
+  const captions = [texts.zetasCaption, texts.valvesCaption, texts.componentsCaption];
+  const values = [texts.zetaColumn, texts.kvColumn, texts.pressureDropColumn];
+  const table = element('table', { className: 'small-table' });
+  table.append(element('caption', { textContent: captions[list] }));
+  const head = element('tr');
+  head.append(element('th', { scope: 'col', textContent: texts.entryNameColumn }),
+    element('th', { scope: 'col', textContent: values[list] }), element('th'));
+  table.append(element('thead'), element('tbody'));
+  table.tHead.append(head);
+  entries.forEach((entry, i) => {
+    const tr = element('tr');
+    const name = textInput(entry.name, false, (text) => edit((p) => p.setEntryName(section, list, i, text)));
+    name.id = `entry-${list}-${i}-name`;
+    name.setAttribute('aria-label', `${captions[list]} ${i + 1}: ${texts.entryNameColumn}`);
+    const value = textInput(entry.value, true, (text) => edit((p) => p.setEntryValue(section, list, i, text)));
+    value.id = `entry-${list}-${i}-value`;
+    value.setAttribute('aria-label', `${captions[list]} ${i + 1}: ${values[list]}`);
+    const remove = element('button', { type: 'button', textContent: texts.removeEntry, id: `remove-entry-${list}-${i}` });
+    remove.setAttribute('aria-label', `${texts.removeEntry}: ${captions[list]} ${i + 1}`);
+    remove.addEventListener('click', () => edit((p) => p.removeEntry(section, list, i)));
+    const cells = [name, value, remove].map((control) => {
+      const td = element('td');
+      td.append(control);
+      return td;
+    });
+    tr.append(...cells);
+    table.tBodies[0].append(tr);
+  });
+  const add = element('button', { type: 'button', textContent: texts.addEntry, className: 'add-entry', id: `add-entry-${list}` });
+  add.setAttribute('aria-label', `${texts.addEntry}: ${captions[list]}`);
+  add.addEventListener('click', () => edit((p) => p.addEntry(section, list)));
+  const box = element('div', { className: 'own-list' });
+  box.append(table, add);
+  return box;
+}
+
+export function drawSectionEditor(module, page, catalogue, view, section, edit) {
+  const editor = byId('section-editor');
+  editor.hidden = section < 0;
+  if (section < 0) {
+    return;
+  }
+  const texts = module.texts();
+  const columns = module.circuitColumns();
+  const current = view.sections[section];
+  const fields = byId('section-fields');
+  fields.textContent = '';
+  columns.forEach((column, c) => {
+    const id = `section-${c}`;
+    if (column.kind === 'pipeType') {
+      fields.append(row(id, column.caption, select(catalogue.pipeTypes.map((t) => t.name), current.pipeType,
+        (i) => edit((p) => p.choosePipeType(section, i)))));
+    } else if (column.kind === 'size') {
+      fields.append(row(id, column.caption, select(catalogue.pipeTypes[current.pipeType].sizes, current.size,
+        (i) => edit((p) => p.chooseSize(section, i)))));
+    } else if (column.kind === 'input') {
+      fields.append(row(id, column.caption, textInput(current.cells[c], column.number,
+        (text) => edit((p) => p.setCell(section, c, text)))));
+    }
+  });
+
+  const fittings = byId('fittings').tBodies[0];
+  fittings.textContent = '';
+  page.fittings(section).forEach((fitting, kind) => {
+    const tr = element('tr');
+    const count = textInput(fitting.count, true, (text) => edit((p) => p.setFittingCount(section, kind, text)));
+    count.id = `fitting-${kind}`;
+    count.setAttribute('aria-label', `${fitting.caption}: ${texts.countColumn}`);
+    const countCell = element('td');
+    countCell.append(count);
+    tr.append(element('th', { scope: 'row', textContent: fitting.caption }), countCell,
+      element('td', { className: 'number', textContent: fitting.k }));
+    fittings.append(tr);
+  });
+
+  const lists = byId('own-lists');
+  lists.textContent = '';
+  for (const list of [0, 1, 2]) {
+    lists.append(ownList(module, texts, section, list, page.entries(section, list), edit));
+  }
+}

@@ -1,0 +1,230 @@
+// Where the page keeps a circuit: its .kor file, opened through the file
+// input or dropped on the page, saved as a download named after the
+// circuit (or back to the file it came from, where the browser lets a page
+// write it); the browser's storage as the net under it, offered back on the
+// next visit; its printed sheet and its table copied.
+
+import { now } from './locale.js';
+import { showMessage } from './messages.js';
+
+const byId = (id) => document.getElementById(id);
+const KEY = 'sorvane-flow-circuit';
+
+// The browser's storage, where it lets the page use it (a private window
+// may not): null where it does not.
+function storage() {
+  try {
+    return window.localStorage;
+  } catch {
+    return null;
+  }
+}
+
+function element(tag, className, text) {
+  const e = document.createElement(tag);
+  if (className) {
+    e.className = className;
+  }
+  if (text !== undefined) {
+    e.textContent = text;
+  }
+  return e;
+}
+
+export function makeCircuitFiles(module, page, history, draw) {
+  const texts = module.texts();
+  const empty = page.save();
+  let fileName = '';
+  let handle = null;
+  let stored = null;
+  try {
+    const kept = storage()?.getItem(KEY);
+    stored = kept ? JSON.parse(kept) : null;
+  } catch {
+    stored = null;
+  }
+
+  function say(text) {
+    byId('circuit-status').textContent = text;
+    setTimeout(() => (byId('circuit-status').textContent = ''), 4000);
+  }
+
+  // A file's text: opened, or the reader's message and nothing changed.
+  async function open(text, name, fileHandle = null) {
+    const before = page.save();
+    const refusal = page.open(text, name);
+    if (refusal !== null) {
+      await showMessage(refusal);
+      return;
+    }
+    history.push(before);
+    fileName = name;
+    handle = fileHandle;
+    window.location.hash = '#kor';
+    draw();
+  }
+  async function openFile(file, fileHandle = null) {
+    await open(await file.text(), file.name, fileHandle);
+  }
+
+  const input = byId('circuit-file');
+  input.addEventListener('change', () => {
+    if (input.files.length > 0) {
+      openFile(input.files[0]).finally(() => (input.value = ''));
+    }
+  });
+  document.addEventListener('dragover', (event) => {
+    if (event.dataTransfer.types.includes('Files')) {
+      event.preventDefault();
+    }
+  });
+  document.addEventListener('drop', async (event) => {
+    const item = [...event.dataTransfer.items].find((i) => i.kind === 'file');
+    if (!item) {
+      return;
+    }
+    event.preventDefault();
+    const fileHandle = item.getAsFileSystemHandle ? await item.getAsFileSystemHandle() : null;
+    await openFile(item.getAsFile(), fileHandle);
+  });
+
+  byId('save-circuit').addEventListener('click', async () => {
+    const text = page.save();
+    if (handle && handle.createWritable) {
+      try {
+        const writable = await handle.createWritable();
+        await writable.write(text);
+        await writable.close();
+        say(texts.saved);
+        return;
+      } catch {
+        handle = null; // not allowed: a download instead
+      }
+    }
+    const name = page.view().name || fileName.replace(/\.kor$/i, '') || texts.untitledCircuit;
+    const link = element('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+    link.download = `${name}.kor`;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    say(texts.saved);
+  });
+
+  byId('new-circuit').addEventListener('click', () => {
+    history.push(page.save());
+    page.newCircuit();
+    fileName = '';
+    handle = null;
+    draw();
+  });
+
+  byId('copy-circuit').addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.write([
+        new ClipboardItem({
+          'text/plain': new Blob([page.copyText()], { type: 'text/plain' }),
+          'text/html': new Blob([page.copyHtml()], { type: 'text/html' }),
+        }),
+      ]);
+      say(texts.copied);
+    } catch {
+      say(texts.copyRefused);
+    }
+  });
+
+  // The sheet the print style sheet prints while the circuit is shown.
+  function drawSheet() {
+    const sheet = page.sheet(now());
+    const box = byId('circuit-sheet');
+    box.textContent = '';
+    const head = element('header', 'sheet-head');
+    head.append(element('h1', '', sheet.heading), element('p', 'sheet-time', sheet.time));
+    box.append(head, element('p', 'sheet-subtitle', sheet.subtitle));
+    const facts = element('table', 'sheet-inputs');
+    for (const fact of sheet.facts) {
+      const tr = element('tr');
+      tr.append(element('th', '', fact.caption), element('td', '', fact.value));
+      facts.append(tr);
+    }
+    const table = element('table', 'circuit-sheet-table');
+    const header = element('tr');
+    for (const column of sheet.columns) {
+      header.append(element('th', column.number ? 'number' : '', column.caption));
+    }
+    table.append(header);
+    const gradient = module.circuitColumns().findIndex((column) => column.kind === 'gradient');
+    sheet.rows.forEach((cells, r) => {
+      const tr = element('tr', r === sheet.largest ? 'largest' : '');
+      cells.forEach((text, c) => {
+        const td = element('td', sheet.columns[c].number ? 'number' : '', text);
+        if (c === gradient) {
+          td.style.backgroundColor = sheet.colours[r];
+        }
+        tr.append(td);
+      });
+      table.append(tr);
+    });
+    const totals = element('table', 'sheet-inputs circuit-sheet-totals');
+    for (const total of sheet.totals) {
+      const tr = element('tr');
+      tr.append(element('th', '', total.caption), element('td', '', total.value));
+      totals.append(tr);
+    }
+    box.append(facts, table, totals);
+  }
+  window.addEventListener('beforeprint', () => {
+    if (document.body.classList.contains('circuit-shown')) {
+      drawSheet();
+    }
+  });
+  byId('print-circuit').addEventListener('click', () => {
+    drawSheet();
+    window.print();
+  });
+
+  return {
+    // Keeps the circuit in the browser's storage (nothing where it refuses),
+    // once the last visit's is answered for.
+    keep() {
+      if (stored !== null) {
+        return;
+      }
+      try {
+        const text = page.save();
+        if (text === empty) {
+          storage()?.removeItem(KEY);
+        } else {
+          storage()?.setItem(KEY, JSON.stringify({ text, fileName }));
+        }
+      } catch {
+        // storage refused or full: the circuit stays on the page
+      }
+    },
+    // Offers back the circuit the last visit left in the storage.
+    offerStored() {
+      const notice = byId('stored-circuit');
+      if (stored === null || typeof stored.text !== 'string' || stored.text === empty) {
+        stored = null;
+        return;
+      }
+      notice.hidden = false;
+      byId('restore-circuit').onclick = () => {
+        const kept = stored;
+        stored = null;
+        notice.hidden = true;
+        open(kept.text, kept.fileName || '');
+      };
+      byId('discard-circuit').onclick = () => {
+        stored = null;
+        notice.hidden = true;
+        try {
+          storage()?.removeItem(KEY);
+        } catch {
+          // nothing kept to remove
+        }
+      };
+    },
+  };
+}
