@@ -99,7 +99,7 @@ stage "tests windows" windows_tests
 
 # The WebAssembly build's tests (node, Chromium), then the same digits: the
 # core's sweep in WebAssembly, and the page's own module over a grid of
-# field texts against the desktop's behaviour.
+# field texts and over the kept circuits against the desktop's behaviour.
 web_tests() {
   ctest --preset wasm
   tests/support/same_digits.sh build/release/tests/support/sweep_digest \
@@ -107,6 +107,10 @@ web_tests() {
   tests/support/same_digits.sh \
     "build/release/tests/support/form_digest tests/support/form_digest_grid.txt" \
     "node --no-experimental-fetch tests/web/page_digest.js build/web tests/support/form_digest_grid.txt"
+  local circuits=(tests/behaviour/circuits/*.kor)
+  tests/support/same_digits.sh \
+    "build/release/tests/support/circuit_digest tests/support/circuit_digest_grid.txt ${circuits[*]}" \
+    "node --no-experimental-fetch tests/web/circuit_digest.js build/web tests/support/circuit_digest_grid.txt ${circuits[*]}"
 }
 wait_for built-wasm
 stage "tests web" web_tests
