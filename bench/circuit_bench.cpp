@@ -3,6 +3,12 @@
 // and recalculated alone (what an edit costs). The sections take turns
 // through the kept worked circuits' sections, with flows varied so that
 // the relaxation runs as many passes as typical inputs give.
+//
+// BM_DocumentRecalculate is the edit both faces make through the document:
+// the worked heating circuit, grown by N sections of varied flows, switched
+// between two fitting data sets (every section's figures and texts made
+// again). bench/web_figures.py builds the same circuit the same way in the
+// page's WebAssembly module and times the same switch.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -10,7 +16,9 @@
 #include <string>
 
 #include "circuit.h"
+#include "circuit_document.h"
 #include "circuit_file.h"
+#include "fittings.h"
 
 namespace {
 
@@ -48,8 +56,34 @@ void BM_Calculate(benchmark::State& state) {
   state.counters["sections"] = static_cast<double>(state.range(0));
 }
 
+// The flow of the Nth grown section: 0,20 to 2,15 m³/h by 0,05.
+std::string GrownFlow(std::int64_t i) {
+  const std::int64_t hundredths = 20 + 5 * (i % 40);
+  const std::string fraction = std::to_string(100 + hundredths % 100).substr(1);
+  return std::to_string(hundredths / 100) + "," + fraction;
+}
+
+void BM_DocumentRecalculate(benchmark::State& state) {
+  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/heating-v1.kor");
+  std::stringstream text;
+  text << in.rdbuf();
+  CircuitDocument document(",", *ReadCircuit(text.str(), "heating-v1.kor", ",").circuit);
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    const std::size_t at = document.AddSection(document.Get().sections.size());
+    (void)document.SetCell(at, CircuitColumn::Flow, GrownFlow(i));
+  }
+  const FittingData data[] = {FittingDataSets()[0].data, FittingDataSets()[1].data};
+  int turn = 0;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    document.SetFittingData(data[turn ^= 1]);
+    benchmark::DoNotOptimize(document.Figures());
+  }
+  state.counters["sections"] = static_cast<double>(document.Get().sections.size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_DocumentRecalculate)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndCalculate)->Arg(1)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculate)->Arg(1)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """Figures of the web page, each against a baseline measured in the same run:
-its total size gzip-compressed (goal at most 250 kB); one Calculate as the
+its total size gzip-compressed (goal at most 150 kB); one Calculate as the
 page performs it in WebAssembly (node) against the window's native one
-(calc_bench's BM_FormCalculate_StartUp); the time from navigation to a
-usable Calculate in headless Chromium, against a page that shows one text.
+(calc_bench's BM_FormCalculate_StartUp); one circuit's recalculation the
+same way (circuit_bench's BM_DocumentRecalculate, beside calc_bench): the
+worked heating circuit as it is and grown by 1000 sections; the time from
+navigation to a usable Calculate in headless Chromium, against a page that
+shows one text.
 
     web_figures.py PAGE_DIR CALC_BENCH [LOADS]
 """
@@ -41,6 +44,41 @@ SorvaneFlow().then((m) => {
 '''
 
 
+# The same circuit as BM_DocumentRecalculate builds, through the page's
+# module: the worked heating circuit, N sections added with flows of 0,20 to
+# 2,15 m³/h, then the fitting data switched back and forth.
+NODE_CIRCUIT_BENCH = r'''
+const fs = require('fs');
+const SorvaneFlow = require(process.argv[1]);
+const file = process.argv[2];
+const grown = Number(process.argv[3]);
+SorvaneFlow().then((m) => {
+  const page = new m.CircuitPage(',');
+  if (page.open(fs.readFileSync(file, 'utf8'), 'heating-v1.kor') !== null) throw new Error('refused');
+  const flowColumn = 5;
+  const count = page.view().sections.length;
+  for (let i = 0; i < grown; i++) {
+    const at = page.addSection(count + i);
+    const hundredths = 20 + 5 * (i % 40);
+    page.setCell(at, flowColumn, `${Math.floor(hundredths / 100)},${String(hundredths % 100).padStart(2, '0')}`);
+  }
+  let turn = 0;
+  const run = (n) => { for (let i = 0; i < n; i++) page.setFittingData(turn ^= 1); };
+  const n = grown > 0 ? 20 : 5000;
+  run(n);
+  const times = [];
+  for (let r = 0; r < 9; r++) {
+    const start = process.hrtime.bigint();
+    run(n);
+    times.push(Number(process.hrtime.bigint() - start) / n);
+  }
+  times.sort((a, b) => a - b);
+  console.log(times[4]);
+});
+'''
+CIRCUIT_FILE = os.path.join(os.path.dirname(__file__), '..', 'tests', 'behaviour', 'circuits', 'heating-v1.kor')
+
+
 def page_size():
     total = 0
     for name in sorted(os.listdir(page_dir)):
@@ -49,14 +87,21 @@ def page_size():
     return total
 
 
-def native_ns():
-    out = subprocess.run([calc_bench, '--benchmark_filter=BM_FormCalculate_StartUp$', '--benchmark_format=json',
+def native_ns(bench, name):
+    out = subprocess.run([bench, f'--benchmark_filter={name}$', '--benchmark_format=json',
                           '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true'],
                          capture_output=True, text=True, check=True).stdout
     for b in json.loads(out)['benchmarks']:
         if b['name'].endswith('_median'):
-            return b['real_time']
+            return b['real_time'] * {'ns': 1, 'us': 1e3, 'ms': 1e6}[b['time_unit']]
     raise RuntimeError('no median')
+
+
+def wasm_circuit_ns(grown):
+    out = subprocess.run(['node', '--no-experimental-fetch', '-e', NODE_CIRCUIT_BENCH,
+                          os.path.abspath(os.path.join(page_dir, 'sorvane_flow.js')), CIRCUIT_FILE, str(grown)],
+                         capture_output=True, text=True, check=True).stdout
+    return float(out)
 
 
 def wasm_ns():
@@ -91,11 +136,17 @@ def navigation_ms():
 
 
 size = page_size()
-native = native_ns()
+native = native_ns(calc_bench, 'BM_FormCalculate_StartUp')
 wasm = wasm_ns()
+circuit_bench = os.path.join(os.path.dirname(calc_bench), 'circuit_bench')
+circuits = [(grown, wasm_circuit_ns(grown), native_ns(circuit_bench, f'BM_DocumentRecalculate/{grown}'))
+            for grown in (0, 1000)]
 page_ms, baseline_ms = navigation_ms()
-print(f'page size, gzip -9     {size / 1000:.1f} kB (goal at most 250 kB)')
+print(f'page size, gzip -9     {size / 1000:.1f} kB (goal at most 150 kB)')
 print(f'one Calculate          WebAssembly {wasm / 1000:.2f} us, native {native / 1000:.2f} us, '
       f'ratio {wasm / native:.2f} (goal at most 3)')
+for grown, wasm_circuit, native_circuit in circuits:
+    print(f'circuit recalculation  {grown:4} sections added: WebAssembly {wasm_circuit / 1000:.1f} us, '
+          f'native {native_circuit / 1000:.1f} us, ratio {wasm_circuit / native_circuit:.2f} (goal at most 1.5)')
 print(f'navigation to Calculate {page_ms:.0f} ms, a page of one text {baseline_ms:.0f} ms, '
       f'ratio {page_ms / baseline_ms:.2f} (median of {loads})')
