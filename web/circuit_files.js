@@ -6,6 +6,7 @@
 
 import { now } from './locale.js';
 import { showMessage } from './messages.js';
+import { element } from './record.js';
 
 const byId = (id) => document.getElementById(id);
 const KEY = 'sorvane-flow-circuit';
@@ -18,17 +19,6 @@ function storage() {
   } catch {
     return null;
   }
-}
-
-function element(tag, className, text) {
-  const e = document.createElement(tag);
-  if (className) {
-    e.className = className;
-  }
-  if (text !== undefined) {
-    e.textContent = text;
-  }
-  return e;
 }
 
 export function makeCircuitFiles(module, page, history, draw) {

@@ -4,7 +4,8 @@
 
 const byId = (id) => document.getElementById(id);
 
-function element(tag, className, text) {
+// A new element of a class, with a text.
+export function element(tag, className, text) {
   const e = document.createElement(tag);
   if (className) {
     e.className = className;

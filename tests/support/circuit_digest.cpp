@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -21,38 +20,13 @@
 #include "circuit_file.h"
 #include "circuit_sheet.h"
 #include "fittings.h"
+#include "text_digest.h"
 
 namespace {
 
-// FNV-1a, 64 bits, over each text and a line feed after it.
-struct Digest {
-  std::uint64_t value = 14695981039346656037ULL;
-  void Add(const std::string& text) {
-    for (const char c : text + "\n") {
-      value = (value ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-  }
-  // A refused change's message, or that it was taken.
-  void Add(const std::optional<Refusal>& refusal) {
-    Add(refusal ? refusal->message.text : std::string("ok"));
-  }
-};
-
-std::map<std::string, std::vector<std::string>> ReadGrid(const char* path) {
-  std::map<std::string, std::vector<std::string>> grid;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line.front() == '#') {
-      continue;
-    }
-    std::istringstream words(line);
-    std::string name;
-    words >> name;
-    for (std::string text; words >> text;) {
-      grid[name].push_back(text);
-    }
-  }
-  return grid;
+// A refused change's message, or that it was taken.
+void AddRefusal(TextDigest& digest, const std::optional<Refusal>& refusal) {
+  digest.Add(refusal ? refusal->message.text : std::string("ok"));
 }
 
 std::string ReadFile(const char* path) {
@@ -63,7 +37,7 @@ std::string ReadFile(const char* path) {
 }
 
 // Everything the views show of a circuit, and its file.
-void AddCircuit(Digest& digest, const CircuitDocument& document) {
+void AddCircuit(TextDigest& digest, const CircuitDocument& document) {
   digest.Add(CircuitTableText(document.Get(), document.Figures(), document.Separator()));
   for (std::size_t i = 0; i < document.Get().sections.size(); ++i) {
     for (const FittingRow& row : document.FittingRows(i)) {
@@ -87,8 +61,8 @@ int main(int argc, char* argv[]) {
     (void)std::fputs("usage: circuit_digest GRID_FILE CIRCUIT_FILE...\n", stderr);
     return 2;
   }
-  auto grid = ReadGrid(argv[1]);
-  Digest digest;
+  auto grid = ReadTextGrid(argv[1]);
+  TextDigest digest;
   std::uint64_t cases = 0;
   const auto fluids = static_cast<int>(Fluids().size());
   for (int file = 2; file < argc; ++file) {
@@ -102,12 +76,12 @@ int main(int argc, char* argv[]) {
         for (const std::string& temperature : grid["temperature"]) {
           for (const std::string& margin : grid["margin"]) {
             CircuitDocument document(",", *read.circuit);
-            digest.Add(document.SetFluid(fluid));
+            AddRefusal(digest, document.SetFluid(fluid));
             document.SetFittingData(data.data);
             for (std::size_t i = 0; i < document.Get().sections.size(); ++i) {
-              digest.Add(document.SetCell(i, CircuitColumn::Temperature, temperature));
+              AddRefusal(digest, document.SetCell(i, CircuitColumn::Temperature, temperature));
             }
-            digest.Add(document.SetMargin(margin));
+            AddRefusal(digest, document.SetMargin(margin));
             AddCircuit(digest, document);
             ++cases;
           }
@@ -118,17 +92,17 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string>& flows = grid["flow"];
   for (int fluid = 0; fluid < fluids; ++fluid) {
     CircuitDocument document(",");
-    digest.Add(document.SetFluid(fluid));
+    AddRefusal(digest, document.SetFluid(fluid));
     std::size_t at = 0;
     for (int type = 0; type < static_cast<int>(PipeTypes().size()); ++type) {
       for (int size = 0; size < static_cast<int>(PipeTypes()[static_cast<std::size_t>(type)].sizes.size());
            ++size, ++at) {
         (void)document.AddSection(at);
-        digest.Add(document.ChoosePipeType(at, type));
-        digest.Add(document.ChooseSize(at, size));
-        digest.Add(document.SetCell(at, CircuitColumn::Flow, flows[at % flows.size()]));
+        AddRefusal(digest, document.ChoosePipeType(at, type));
+        AddRefusal(digest, document.ChooseSize(at, size));
+        AddRefusal(digest, document.SetCell(at, CircuitColumn::Flow, flows[at % flows.size()]));
         for (const FittingKindInfo& kind : FittingKinds()) {
-          digest.Add(document.SetFittingCount(at, kind.kind, "2"));
+          AddRefusal(digest, document.SetFittingCount(at, kind.kind, "2"));
         }
       }
     }

@@ -6,53 +6,19 @@
 //   form_digest GRID_FILE
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "catalogue.h"
 #include "form_behaviour.h"
-
-namespace {
-
-// FNV-1a, 64 bits, over each text and a line feed after it.
-struct Digest {
-  std::uint64_t value = 14695981039346656037ULL;
-  void Add(const std::string& text) {
-    for (const char c : text + "\n") {
-      value = (value ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-  }
-};
-
-std::map<std::string, std::vector<std::string>> ReadGrid(const char* path) {
-  std::map<std::string, std::vector<std::string>> grid;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line.front() == '#') {
-      continue;
-    }
-    std::istringstream words(line);
-    std::string name;
-    words >> name;
-    for (std::string text; words >> text;) {
-      grid[name].push_back(text);
-    }
-  }
-  return grid;
-}
-
-}  // namespace
+#include "text_digest.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
     (void)std::fputs("usage: form_digest GRID_FILE\n", stderr);
     return 2;
   }
-  auto grid = ReadGrid(argv[1]);
-  Digest digest;
+  auto grid = ReadTextGrid(argv[1]);
+  TextDigest digest;
   std::uint64_t cases = 0;
   for (int fluid = 0; fluid < static_cast<int>(Fluids().size()); ++fluid) {
     for (int type = 0; type < static_cast<int>(PipeTypes().size()); ++type) {

@@ -8,27 +8,14 @@
 
 const fs = require('fs');
 const path = require('path');
+const { TextDigest, readTextGrid } = require('./text_digest.js');
 
 const [pageDir, gridFile, ...circuitFiles] = process.argv.slice(2);
 const SorvaneFlow = require(path.resolve(pageDir, 'sorvane_flow.js'));
 
-const grid = {};
-for (const line of fs.readFileSync(gridFile, 'utf8').split('\n')) {
-  if (line === '' || line.startsWith('#')) {
-    continue;
-  }
-  const [name, ...texts] = line.trim().split(/\s+/);
-  grid[name] = texts;
-}
-
-// FNV-1a, 64 bits, over each text's UTF-8 bytes and a line feed after it.
-let digest = 14695981039346656037n;
-const mask = (1n << 64n) - 1n;
-function add(text) {
-  for (const byte of Buffer.from(`${text}\n`, 'utf8')) {
-    digest = ((digest ^ BigInt(byte)) * 1099511628211n) & mask;
-  }
-}
+const grid = readTextGrid(gridFile);
+const digest = new TextDigest();
+const add = (text) => digest.add(text);
 // A refused change's message, or that it was taken.
 const addRefusal = (refusal) => add(refusal === null ? 'ok' : refusal.message.text);
 
@@ -109,5 +96,5 @@ SorvaneFlow().then((module) => {
     });
     page.delete();
   });
-  console.log(`cases ${cases} digest ${digest.toString(16).padStart(16, '0')}`);
+  console.log(`cases ${cases} digest ${digest}`);
 });

@@ -5,29 +5,15 @@
 //   node --no-experimental-fetch page_digest.js PAGE_DIR GRID_FILE
 'use strict';
 
-const fs = require('fs');
 const path = require('path');
+const { TextDigest, readTextGrid } = require('./text_digest.js');
 
 const [pageDir, gridFile] = process.argv.slice(2);
 const SorvaneFlow = require(path.resolve(pageDir, 'sorvane_flow.js'));
 
-const grid = {};
-for (const line of fs.readFileSync(gridFile, 'utf8').split('\n')) {
-  if (line === '' || line.startsWith('#')) {
-    continue;
-  }
-  const [name, ...texts] = line.trim().split(/\s+/);
-  grid[name] = texts;
-}
-
-// FNV-1a, 64 bits, over each text's UTF-8 bytes and a line feed after it.
-let digest = 14695981039346656037n;
-const mask = (1n << 64n) - 1n;
-function add(text) {
-  for (const byte of Buffer.from(`${text}\n`, 'utf8')) {
-    digest = ((digest ^ BigInt(byte)) * 1099511628211n) & mask;
-  }
-}
+const grid = readTextGrid(gridFile);
+const digest = new TextDigest();
+const add = (text) => digest.add(text);
 
 SorvaneFlow().then((module) => {
   const catalogue = module.catalogue();
@@ -52,5 +38,5 @@ SorvaneFlow().then((module) => {
       });
     });
   });
-  console.log(`cases ${cases} digest ${digest.toString(16).padStart(16, '0')}`);
+  console.log(`cases ${cases} digest ${digest}`);
 });
