@@ -64,6 +64,9 @@ Place KeyPlace(std::string_view key) { return {std::nullopt, {}, {}, std::nullop
 // Reads a text into a document, as nlohmann's own parse does, and notes
 // the line where the text stops being JSON. (One parser for both: each kind
 // of reader nlohmann builds adds to the page's WebAssembly.)
+//
+// Its names are the ones nlohmann's SAX interface calls.
+// NOLINTBEGIN(readability-identifier-naming)
 class DocumentReader {
  public:
   using number_integer_t = Json::number_integer_t;
@@ -101,6 +104,7 @@ class DocumentReader {
   nlohmann::detail::json_sax_dom_parser<Json> dom_;
   std::size_t line_ = 1;
 };
+// NOLINTEND(readability-identifier-naming)
 
 class Reader {
  public:
