@@ -2,9 +2,9 @@
 // input or dropped on the page, saved as a download named after the
 // circuit (or back to the file it came from, where the browser lets a page
 // write it); the browser's storage as the net under it, offered back on the
-// next visit; its printed sheet and its table copied.
+// next visit.
 
-import { now } from './locale.js';
+import { makeCircuitRecord } from './circuit_record.js';
 import { showMessage } from './messages.js';
 import { element } from './record.js';
 
@@ -110,69 +110,7 @@ export function makeCircuitFiles(module, page, history, draw) {
     draw();
   });
 
-  byId('copy-circuit').addEventListener('click', async () => {
-    try {
-      await navigator.clipboard.write([
-        new ClipboardItem({
-          'text/plain': new Blob([page.copyText()], { type: 'text/plain' }),
-          'text/html': new Blob([page.copyHtml()], { type: 'text/html' }),
-        }),
-      ]);
-      say(texts.copied);
-    } catch {
-      say(texts.copyRefused);
-    }
-  });
-
-  // The sheet the print style sheet prints while the circuit is shown.
-  function drawSheet() {
-    const sheet = page.sheet(now());
-    const box = byId('circuit-sheet');
-    box.textContent = '';
-    const head = element('header', 'sheet-head');
-    head.append(element('h1', '', sheet.heading), element('p', 'sheet-time', sheet.time));
-    box.append(head, element('p', 'sheet-subtitle', sheet.subtitle));
-    const facts = element('table', 'sheet-inputs');
-    for (const fact of sheet.facts) {
-      const tr = element('tr');
-      tr.append(element('th', '', fact.caption), element('td', '', fact.value));
-      facts.append(tr);
-    }
-    const table = element('table', 'circuit-sheet-table');
-    const header = element('tr');
-    for (const column of sheet.columns) {
-      header.append(element('th', column.number ? 'number' : '', column.caption));
-    }
-    table.append(header);
-    const gradient = module.circuitColumns().findIndex((column) => column.kind === 'gradient');
-    sheet.rows.forEach((cells, r) => {
-      const tr = element('tr', r === sheet.largest ? 'largest' : '');
-      cells.forEach((text, c) => {
-        const td = element('td', sheet.columns[c].number ? 'number' : '', text);
-        if (c === gradient) {
-          td.style.backgroundColor = sheet.colours[r];
-        }
-        tr.append(td);
-      });
-      table.append(tr);
-    });
-    const totals = element('table', 'sheet-inputs circuit-sheet-totals');
-    for (const total of sheet.totals) {
-      const tr = element('tr');
-      tr.append(element('th', '', total.caption), element('td', '', total.value));
-      totals.append(tr);
-    }
-    box.append(facts, table, totals);
-  }
-  window.addEventListener('beforeprint', () => {
-    if (document.body.classList.contains('circuit-shown')) {
-      drawSheet();
-    }
-  });
-  byId('print-circuit').addEventListener('click', () => {
-    drawSheet();
-    window.print();
-  });
+  makeCircuitRecord(module, page, say);
 
   return {
     // Keeps the circuit in the browser's storage (nothing where it refuses),
