@@ -4,7 +4,7 @@ opened through the file input gives the totals the desktop gives; an edit
 changes them; the saved file is the opened one with the same edit; a
 refused file changes nothing; a deleted section comes back with undo; the
 calculation's inputs become a section; the browser keeps the circuit and
-offers it back after a reload; the phone view, and a circuit built on it
+offers it back after a reload; the table copied; the phone view, and a circuit built on it
 that the desktop program (SORVANE_FLOW_DESKTOP) reads with the same totals;
 the printed sheet; axe-core.
 
@@ -178,6 +178,30 @@ class WideCircuit(unittest.TestCase):
         self.assertIn('Visszaállítja?', view.element('stored-circuit').text)
         view.element('restore-circuit').click()
         wait_for(lambda: view.totals()[0] == '20,232', what='the restored circuit')
+
+    def test_copy_puts_the_table_on_the_clipboard(self):
+        view = self.view
+        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': self.server.url.rstrip('/'),
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.element('copy-circuit').click()
+        # The write is done once the page says so; reading before may find it half done.
+        wait_for(lambda: view.element('circuit-status').text == 'Másolva', what='the copy')
+        clipboard = self.driver.execute_async_script('''
+            const done = arguments[arguments.length - 1];
+            navigator.clipboard.read().then(async (items) => {
+              const out = {};
+              for (const type of items[0].types) out[type] = await (await items[0].getType(type)).text();
+              done(out);
+            }, (error) => done({error: String(error)}));''')
+        text = clipboard.get('text/plain', '')
+        self.assertIn('Kazán – osztó\tVörösrézcső\t28 x 1 mm\t6\t70\t1,2\t\t\t0,6278\t166\t995\t3,49\t678\t0\t'
+                      '12000\t13673\tMegfelelő\n', text, clipboard)
+        self.assertIn('Összes nyomásveszteség [kPa]\t19,238\n', text)
+        self.assertIn('<td>Osztó – radiátor</td>', clipboard.get('text/html', ''))
+        self.assertIn('<td>5565</td>', clipboard['text/html'])
 
     def test_printed_sheet_and_accessibility(self):
         view = self.view
