@@ -11,22 +11,18 @@
 // page's WebAssembly module and times the same switch.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "circuit.h"
 #include "circuit_document.h"
 #include "circuit_file.h"
 #include "fittings.h"
+#include "worked_circuit.h"
 
 namespace {
 
 Circuit Sample(std::int64_t sections) {
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/heating-v1.kor");
-  std::stringstream text;
-  text << in.rdbuf();
-  const Circuit worked = *ReadCircuit(text.str(), "heating-v1.kor").circuit;
+  const Circuit worked = WorkedHeatingCircuit();
   Circuit circuit = worked;
   circuit.sections.clear();
   for (std::int64_t i = 0; i < sections; ++i) {
@@ -64,10 +60,7 @@ std::string GrownFlow(std::int64_t i) {
 }
 
 void BM_DocumentRecalculate(benchmark::State& state) {
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/heating-v1.kor");
-  std::stringstream text;
-  text << in.rdbuf();
-  CircuitDocument document(",", *ReadCircuit(text.str(), "heating-v1.kor", ",").circuit);
+  CircuitDocument document(",", WorkedHeatingCircuit());
   for (std::int64_t i = 0; i < state.range(0); ++i) {
     const std::size_t at = document.AddSection(document.Get().sections.size());
     (void)document.SetCell(at, CircuitColumn::Flow, GrownFlow(i));

@@ -9,12 +9,12 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "circuit_file.h"
 #include "circuit_window.h"
 #include "form1.h"
+#include "worked_circuit.h"
 
 namespace {
 
@@ -30,10 +30,7 @@ QString CircuitFile(std::int64_t sections) {
   if (QFile::exists(path)) {
     return path;
   }
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/heating-v1.kor");
-  std::stringstream text;
-  text << in.rdbuf();
-  const Circuit worked = *ReadCircuit(text.str(), "heating-v1.kor").circuit;
+  const Circuit worked = WorkedHeatingCircuit();
   Circuit circuit = worked;
   circuit.sections.clear();
   for (std::int64_t i = 0; i < sections; ++i) {

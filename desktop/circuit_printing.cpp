@@ -35,15 +35,20 @@ void PaintCircuitSheet(QPrinter& printer, const CircuitSheet& sheet) {
     painter.fillRect(QRectF(0, top, width, 0.5 * mm), ink);
     top += 3 * mm;
   };
+  // Captions with their values in bold beside them, a line each.
+  const auto pairs = [&](const CaptionedValues& lines, int points, qreal captionWidth, qreal height) {
+    for (const auto& [caption, value] : lines) {
+      painter.setFont(PrintFont(points));
+      painter.drawText(QRectF(0, top, captionWidth, height), Qt::AlignLeft | Qt::AlignVCenter,
+                       ToQString(caption));
+      painter.setFont(PrintFont(points, true));
+      painter.drawText(QRectF(captionWidth, top, width - captionWidth, height),
+                       Qt::AlignLeft | Qt::AlignVCenter, ToQString(value));
+      top += height;
+    }
+  };
   head();
-  for (const auto& [caption, value] : sheet.facts) {
-    painter.setFont(PrintFont(9));
-    painter.drawText(QRectF(0, top, 55 * mm, 5 * mm), Qt::AlignLeft | Qt::AlignVCenter, ToQString(caption));
-    painter.setFont(PrintFont(9, true));
-    painter.drawText(QRectF(55 * mm, top, width - 55 * mm, 5 * mm), Qt::AlignLeft | Qt::AlignVCenter,
-                     ToQString(value));
-    top += 5 * mm;
-  }
+  pairs(sheet.facts, 9, 55 * mm, 5 * mm);
   top += 3 * mm;
 
   // The columns as wide as their widest text, shrunk together to the page.
@@ -121,12 +126,5 @@ void PaintCircuitSheet(QPrinter& printer, const CircuitSheet& sheet) {
     top = 0;
     head();
   }
-  for (const auto& [caption, value] : sheet.totals) {
-    painter.setFont(PrintFont(10));
-    painter.drawText(QRectF(0, top, 80 * mm, 6 * mm), Qt::AlignLeft | Qt::AlignVCenter, ToQString(caption));
-    painter.setFont(PrintFont(10, true));
-    painter.drawText(QRectF(80 * mm, top, width - 80 * mm, 6 * mm), Qt::AlignLeft | Qt::AlignVCenter,
-                     ToQString(value));
-    top += 6 * mm;
-  }
+  pairs(sheet.totals, 10, 80 * mm, 6 * mm);
 }

@@ -16,25 +16,7 @@
 #include "circuit_window.h"
 #include "form1.h"
 #include "form1_style.h"
-
-namespace {
-
-// The window as the X server shows it, once two grabs in a row agree.
-QImage SettledGrab(const QWidget& window) {
-  QTest::qWait(50);
-  QImage shot = window.screen()->grabWindow(window.winId()).toImage();
-  for (int i = 0; i < 40; ++i) {
-    QTest::qWait(50);
-    QImage next = window.screen()->grabWindow(window.winId()).toImage();
-    if (next == shot) {
-      break;
-    }
-    shot = std::move(next);
-  }
-  return shot;
-}
-
-}  // namespace
+#include "settled_grab.h"
 
 class CircuitScreenTest : public QObject {
   Q_OBJECT

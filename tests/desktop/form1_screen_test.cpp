@@ -12,12 +12,12 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTextEdit>
-#include <utility>
 
 #include "artwork.h"
 #include "form1.h"
 #include "heat_flow_dialog.h"
 #include "message_box_catcher.h"
+#include "settled_grab.h"
 
 namespace {
 
@@ -29,22 +29,6 @@ const QColor kLegend[] = {{192, 192, 255}, {128, 255, 128}, {255, 128, 0}, {255,
 // its border.
 const QPoint kInputPanel(20, 95);
 const QPoint kResultsPanel(398, 14);
-
-// The window as the X server shows it, once it has drawn all Qt sent: grabs
-// until two grabs in a row agree (for up to about 2 s on a busy machine).
-QImage SettledGrab(const QWidget& window) {
-  QTest::qWait(50);
-  QImage shot = window.screen()->grabWindow(window.winId()).toImage();
-  for (int i = 0; i < 40; ++i) {
-    QTest::qWait(50);
-    QImage next = window.screen()->grabWindow(window.winId()).toImage();
-    if (next == shot) {
-      break;
-    }
-    shot = std::move(next);
-  }
-  return shot;
-}
 
 }  // namespace
 

@@ -26,7 +26,7 @@ from selenium.webdriver.support.ui import Select
 
 CIRCUITS = os.path.abspath(sys.argv.pop(2)) if len(sys.argv) > 2 else 'tests/behaviour/circuits'
 import page_test  # noqa: E402  the page's server and browser (reads PAGE_DIR and SCREENSHOT_DIR)
-from page_test import Page, Server, chromium, wait_for  # noqa: E402
+from page_test import Page, Server, chromium, read_clipboard, wait_for  # noqa: E402
 from accessibility_test import violations  # noqa: E402
 
 HEATING = os.path.join(CIRCUITS, 'heating-v1.kor')
@@ -189,13 +189,7 @@ class WideCircuit(unittest.TestCase):
         view.element('copy-circuit').click()
         # The write is done once the page says so; reading before may find it half done.
         wait_for(lambda: view.element('circuit-status').text == 'Másolva', what='the copy')
-        clipboard = self.driver.execute_async_script('''
-            const done = arguments[arguments.length - 1];
-            navigator.clipboard.read().then(async (items) => {
-              const out = {};
-              for (const type of items[0].types) out[type] = await (await items[0].getType(type)).text();
-              done(out);
-            }, (error) => done({error: String(error)}));''')
+        clipboard = read_clipboard(self.driver)
         text = clipboard.get('text/plain', '')
         self.assertIn('Kazán – osztó\tVörösrézcső\t28 x 1 mm\t6\t70\t1,2\t\t\t0,6278\t166\t995\t3,49\t678\t0\t'
                       '12000\t13673\tMegfelelő\n', text, clipboard)

@@ -61,6 +61,17 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def read_clipboard(driver):
+    """The clipboard's first item, its text by type ({'error': …} where it cannot be read)."""
+    return driver.execute_async_script('''
+        const done = arguments[arguments.length - 1];
+        navigator.clipboard.read().then(async (items) => {
+          const out = {};
+          for (const type of items[0].types) out[type] = await (await items[0].getType(type)).text();
+          done(out);
+        }, (error) => done({error: String(error)}));''')
+
+
 def chromium(phone=False):
     options = webdriver.ChromeOptions()
     for argument in ('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', '--disable-gpu',
@@ -300,13 +311,7 @@ class DesktopPage(unittest.TestCase):
         page.element('copy').click()
         # The write is done once the page says so; reading before may find it half done.
         wait_for(lambda: page.element('copy-status').text == 'Másolva', what='the copy')
-        clipboard = self.driver.execute_async_script('''
-            const done = arguments[arguments.length - 1];
-            navigator.clipboard.read().then(async (items) => {
-              const out = {};
-              for (const type of items[0].types) out[type] = await (await items[0].getType(type)).text();
-              done(out);
-            }, (error) => done({error: String(error)}));''')
+        clipboard = read_clipboard(self.driver)
         self.assertIn('Reynolds szám\t4117\t\n', clipboard.get('text/plain', ''), clipboard)
         self.assertIn('Térfogatáram\t0,6\tm3/óra\n', clipboard['text/plain'])
         self.assertIn('<td>Sűrűség</td><td>1021,92</td><td>kg/m3</td>', clipboard.get('text/html', ''))
