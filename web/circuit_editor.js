@@ -40,7 +40,7 @@ function select(items, chosen, onChange) {
 }
 
 // The section's own lists: zeta (0), valves (1), components (2).
-function ownList(module, texts, section, list, entries, edit) {
+function ownList(texts, section, list, entries, edit) {
   const captions = [texts.zetasCaption, texts.valvesCaption, texts.componentsCaption];
   const values = [texts.zetaColumn, texts.kvColumn, texts.pressureDropColumn];
   const table = element('table', { className: 'small-table' });
@@ -77,14 +77,12 @@ function ownList(module, texts, section, list, entries, edit) {
   return box;
 }
 
-export function drawSectionEditor(module, page, catalogue, view, section, edit) {
+export function drawSectionEditor(page, catalogue, columns, texts, view, section, edit) {
   const editor = byId('section-editor');
   editor.hidden = section < 0;
   if (section < 0) {
     return;
   }
-  const texts = module.texts();
-  const columns = module.circuitColumns();
   const current = view.sections[section];
   const fields = byId('section-fields');
   fields.textContent = '';
@@ -119,6 +117,6 @@ export function drawSectionEditor(module, page, catalogue, view, section, edit) 
   const lists = byId('own-lists');
   lists.textContent = '';
   for (const list of [0, 1, 2]) {
-    lists.append(ownList(module, texts, section, list, page.entries(section, list), edit));
+    lists.append(ownList(texts, section, list, page.entries(section, list), edit));
   }
 }

@@ -39,6 +39,23 @@ export function makeCircuitFiles(module, page, history, draw) {
     setTimeout(() => (byId('circuit-status').textContent = ''), 4000);
   }
 
+  // Keeps the circuit (its file's text) in the browser's storage, nothing
+  // where it refuses, once the last visit's is answered for.
+  function keep(text = page.save()) {
+    if (stored !== null) {
+      return;
+    }
+    try {
+      if (text === empty) {
+        storage()?.removeItem(KEY);
+      } else {
+        storage()?.setItem(KEY, JSON.stringify({ text, fileName }));
+      }
+    } catch {
+      // storage refused or full: the circuit stays on the page
+    }
+  }
+
   // A file's text: opened, or the reader's message and nothing changed.
   async function open(text, name, fileHandle = null) {
     const before = page.save();
@@ -50,6 +67,7 @@ export function makeCircuitFiles(module, page, history, draw) {
     history.push(before);
     fileName = name;
     handle = fileHandle;
+    keep();
     window.location.hash = '#kor';
     draw();
   }
@@ -107,29 +125,14 @@ export function makeCircuitFiles(module, page, history, draw) {
     page.newCircuit();
     fileName = '';
     handle = null;
+    keep();
     draw();
   });
 
   makeCircuitRecord(module, page, say);
 
   return {
-    // Keeps the circuit in the browser's storage (nothing where it refuses),
-    // once the last visit's is answered for.
-    keep() {
-      if (stored !== null) {
-        return;
-      }
-      try {
-        const text = page.save();
-        if (text === empty) {
-          storage()?.removeItem(KEY);
-        } else {
-          storage()?.setItem(KEY, JSON.stringify({ text, fileName }));
-        }
-      } catch {
-        // storage refused or full: the circuit stays on the page
-      }
-    },
+    keep,
     // Offers back the circuit the last visit left in the storage.
     offerStored() {
       const notice = byId('stored-circuit');

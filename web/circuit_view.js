@@ -16,6 +16,7 @@ export function makeCircuitView(module, form, lists, fields) {
   const page = new module.CircuitPage(decimalSeparator());
   const catalogue = module.catalogue();
   const columns = module.circuitColumns();
+  const texts = module.texts();
   const history = []; // the circuit before each change, as its file writes it
   let selected = -1;
 
@@ -36,15 +37,14 @@ export function makeCircuitView(module, form, lists, fields) {
     byId('circuit-data').selectedIndex = view.fittingData;
     byId('circuit-margin').value = view.margin;
     drawSections(columns, view, selected, (section) => select(section));
-    drawSectionEditor(module, page, catalogue, view, selected, edit);
+    drawSectionEditor(page, catalogue, columns, texts, view, selected, edit);
     byId('total-loss').textContent = view.totalLoss;
     byId('pump-head').textContent = view.pumpHead;
-    byId('largest').textContent = view.largestName ? `${module.texts().largestCaption}: ${view.largestName}` : '';
+    byId('largest').textContent = view.largestName ? `${texts.largestCaption}: ${view.largestName}` : '';
     byId('undo-circuit').disabled = history.length === 0;
     for (const id of ['remove-section', 'move-up', 'move-down']) {
       byId(id).disabled = selected < 0;
     }
-    files.keep();
   }
 
   function select(section) {
@@ -65,7 +65,8 @@ export function makeCircuitView(module, form, lists, fields) {
   }
 
   // A change: applied, or its message shown and the view drawn as it
-  // stands; kept for undo where it changed the circuit.
+  // stands; where it changed the circuit, kept for undo and in the
+  // browser's storage.
   async function edit(change) {
     if (messageOpen()) {
       return;
@@ -74,8 +75,12 @@ export function makeCircuitView(module, form, lists, fields) {
     const refusal = change(page);
     if (refusal) {
       await showMessage(refusal.message);
-    } else if (page.save() !== before) {
-      history.push(before);
+    } else {
+      const after = page.save();
+      if (after !== before) {
+        history.push(before);
+        files.keep(after);
+      }
     }
     redraw();
   }
@@ -117,6 +122,7 @@ export function makeCircuitView(module, form, lists, fields) {
   byId('undo-circuit').addEventListener('click', () => {
     if (history.length > 0) {
       page.open(history.pop(), '');
+      files.keep();
       draw();
     }
   });
