@@ -11,9 +11,7 @@
 namespace {
 
 // A number of the circuit as the window's field would hold its text.
-std::string FieldText(double value) { return FormatNumber(value, "."); }
-
-std::optional<Fixed4> AsFixed4(double value) { return ReadFixed4(FieldText(value), "."); }
+std::optional<Fixed4> AsFixed4(double value) { return ShownFixed4(value); }
 
 // Whole pascals, rounded half up; beyond kMostPascals (or not finite), none.
 std::optional<std::int64_t> WholePascals(double pascals) {
@@ -30,7 +28,7 @@ Problem RuleProblem(std::string key, std::string_view message, std::string_view 
 // The rules of one field of the window, on the number as the field would
 // hold its text.
 std::optional<std::string_view> WindowRefusal(InputField field, double value) {
-  return RefusalOf(field, FieldText(value), ".");
+  return RefusalOfNumber(field, value);
 }
 
 }  // namespace
@@ -119,10 +117,10 @@ std::optional<Problem> CheckSection(const Circuit& circuit, const Section& secti
     return problem("temperature_C", *refusal);
   }
   if (section.heat) {
-    if (const auto refusal = HeatRefusalOf(HeatField::Output, FieldText(section.heat->output), ".")) {
+    if (const auto refusal = HeatRefusalOfNumber(HeatField::Output, section.heat->output)) {
       return problem("heatOutput_kW", *refusal);
     }
-    if (const auto refusal = HeatRefusalOf(HeatField::Difference, FieldText(section.heat->difference), ".")) {
+    if (const auto refusal = HeatRefusalOfNumber(HeatField::Difference, section.heat->difference)) {
       return problem("temperatureDifference_K", *refusal);
     }
   }

@@ -158,7 +158,7 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
       if (!changed.heat) {
         // The heat output that carries the section's flow at that difference
         // (the flow is linear in it), to four decimals.
-        const std::optional<Fixed4> temperature = ReadFixed4(FormatNumber(changed.temperature, "."), ".");
+        const std::optional<Fixed4> temperature = ShownFixed4(changed.temperature);
         const double perKilowatt =
             temperature ? FlowFromHeat(circuit_.fluid, *temperature, 1, difference).flow : 0.0;
         if (!(perKilowatt > 0)) {

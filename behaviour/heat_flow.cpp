@@ -7,9 +7,9 @@
 #include "number_text.h"
 #include "window_texts.h"
 
-std::optional<std::string_view> HeatRefusalOf(HeatField field, std::string_view text,
-                                              std::string_view decimalSeparator) {
-  const std::optional<double> v = ReadNumber(text, decimalSeparator);
+namespace {
+
+std::optional<std::string_view> HeatRangeRefusal(HeatField field, std::optional<double> v) {
   if (!v) {
     return kNotANumber;
   }
@@ -17,6 +17,17 @@ std::optional<std::string_view> HeatRefusalOf(HeatField field, std::string_view 
     return std::nullopt;
   }
   return field == HeatField::Output ? kHeatOutputNotPositive : kTemperatureDifferenceNotPositive;
+}
+
+}  // namespace
+
+std::optional<std::string_view> HeatRefusalOf(HeatField field, std::string_view text,
+                                              std::string_view decimalSeparator) {
+  return HeatRangeRefusal(field, ReadNumber(text, decimalSeparator));
+}
+
+std::optional<std::string_view> HeatRefusalOfNumber(HeatField field, double value) {
+  return HeatRangeRefusal(field, ShownValue(value));
 }
 
 HeatFlow FlowFromHeat(int fluid, Fixed4 temperature, double outputKw, double differenceK) {

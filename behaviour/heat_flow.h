@@ -18,6 +18,8 @@ enum class HeatField { Output, Difference };
 // zero), or nullopt when it accepts it.
 std::optional<std::string_view> HeatRefusalOf(HeatField field, std::string_view text,
                                               std::string_view decimalSeparator);
+// The same on a number as the field would hold its text.
+std::optional<std::string_view> HeatRefusalOfNumber(HeatField field, double value);
 
 struct HeatFlow {
   double heatCapacity = 0;  // J/(kg K)

@@ -16,6 +16,10 @@ enum class InputField { Flow, Temperature, Length };
 std::optional<std::string_view> RefusalOf(InputField field, std::string_view text,
                                           std::string_view decimalSeparator);
 
+// The same rule on a number as the field would hold its text (the text
+// FormatNumber writes), without writing it: for the numbers a circuit keeps.
+std::optional<std::string_view> RefusalOfNumber(InputField field, double value);
+
 // The text a refused field is set back to: the remembered value's text, or
 // the field's start-up text where the field's own rule would refuse the
 // remembered one (a value put back is never one the field refuses, but for

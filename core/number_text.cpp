@@ -104,6 +104,46 @@ std::optional<double> ToDouble(const DecimalParts& p) {
   return DecimalToDouble(p.negative, digits, p.exponent - static_cast<std::int64_t>(p.fracDigits.size()));
 }
 
+// The exact decimal value of the parts rounded to four places, ties to
+// even; nullopt outside the Fixed4 range.
+std::optional<Fixed4> ToFixed4(const DecimalParts& p) {
+  const auto total = static_cast<std::int64_t>(p.intDigits.size() + p.fracDigits.size());
+  const std::int64_t first = FirstSignificant(p);
+  if (first == total) {
+    return Fixed4::FromCount(0);
+  }
+  // Digits [first, cut) form the whole count; cut is the position of the
+  // separator after scaling by 10^4.
+  const std::int64_t cut = static_cast<std::int64_t>(p.intDigits.size()) + p.exponent + 4;
+  if (cut - first > 19) {
+    return std::nullopt;  // at least 10^19 ten-thousandths
+  }
+  std::uint64_t count = 0;
+  for (std::int64_t i = first; i < cut; ++i) {
+    count = count * 10 + static_cast<std::uint64_t>(i < total ? DigitAt(p, i) - '0' : 0);
+  }
+  // Ties to even on the first dropped digit and whatever follows it.
+  const int dropped = (cut >= 0 && cut < total) ? DigitAt(p, cut) - '0' : 0;
+  bool sticky = false;
+  for (std::int64_t i = std::max(cut + 1, first); i < total && !sticky; ++i) {
+    sticky = DigitAt(p, i) != '0';
+  }
+  if (dropped > 5 || (dropped == 5 && (sticky || (count & 1U) != 0))) {
+    ++count;
+  }
+  constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int64_t>::max();
+  if (count > kMaxPositive + (p.negative ? 1 : 0)) {
+    return std::nullopt;
+  }
+  if (p.negative) {
+    return Fixed4::FromCount(static_cast<std::int64_t>(0 - count));
+  }
+  return Fixed4::FromCount(static_cast<std::int64_t>(count));
+}
+
+// The significant digits FormatNumber writes a double with.
+constexpr int kShownDigits = 15;
+
 // Writes sign, digits and separator for a value given as significant digits
 // and the decimal exponent of the first one, dropping trailing fraction zeros.
 // The text is sized first, so that it is allocated once.
@@ -178,39 +218,36 @@ std::optional<Fixed4> ReadFixed4(std::string_view text, std::string_view decimal
   if (!parsed || !ToDouble(*parsed)) {
     return std::nullopt;
   }
-  const DecimalParts& p = *parsed;
-  const auto total = static_cast<std::int64_t>(p.intDigits.size() + p.fracDigits.size());
-  const std::int64_t first = FirstSignificant(p);
-  if (first == total) {
-    return Fixed4::FromCount(0);
-  }
-  // Digits [first, cut) form the whole count; cut is the position of the
-  // separator after scaling by 10^4.
-  const std::int64_t cut = static_cast<std::int64_t>(p.intDigits.size()) + p.exponent + 4;
-  if (cut - first > 19) {
-    return std::nullopt;  // at least 10^19 ten-thousandths
-  }
-  std::uint64_t count = 0;
-  for (std::int64_t i = first; i < cut; ++i) {
-    count = count * 10 + static_cast<std::uint64_t>(i < total ? DigitAt(p, i) - '0' : 0);
-  }
-  // Ties to even on the first dropped digit and whatever follows it.
-  const int dropped = (cut >= 0 && cut < total) ? DigitAt(p, cut) - '0' : 0;
-  bool sticky = false;
-  for (std::int64_t i = std::max(cut + 1, first); i < total && !sticky; ++i) {
-    sticky = DigitAt(p, i) != '0';
-  }
-  if (dropped > 5 || (dropped == 5 && (sticky || (count & 1U) != 0))) {
-    ++count;
-  }
-  constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int64_t>::max();
-  if (count > kMaxPositive + (p.negative ? 1 : 0)) {
+  return ToFixed4(*parsed);
+}
+
+std::optional<double> ShownValue(double value) {
+  if (!std::isfinite(value)) {
     return std::nullopt;
   }
-  if (p.negative) {
-    return Fixed4::FromCount(static_cast<std::int64_t>(0 - count));
+  std::array<char, kShownDigits> digits;  // written before it is read
+  const int exponent = RoundToSignificant(value, digits);
+  const std::string_view text(digits.data(), digits.size());
+  if (text.find_first_not_of('0') == std::string_view::npos) {
+    return 0.0;  // "0", whatever the sign
   }
-  return Fixed4::FromCount(static_cast<std::int64_t>(count));
+  return DecimalToDouble(std::signbit(value), text, exponent - (kShownDigits - 1));
+}
+
+std::optional<Fixed4> ShownFixed4(double value) {
+  if (!std::isfinite(value)) {
+    return std::nullopt;
+  }
+  std::array<char, kShownDigits> digits;  // written before it is read
+  const int exponent = RoundToSignificant(value, digits);
+  DecimalParts parts;
+  parts.negative = std::signbit(value);
+  parts.intDigits = std::string_view(digits.data(), digits.size());
+  parts.exponent = exponent - (kShownDigits - 1);
+  if (!DecimalToDouble(parts.negative, parts.intDigits, parts.exponent)) {
+    return std::nullopt;
+  }
+  return ToFixed4(parts);
 }
 
 std::string FormatNumber(Fixed4 value, std::string_view decimalSeparator) {
@@ -252,7 +289,7 @@ std::string FormatNumber(Fixed4 value, std::string_view decimalSeparator) {
 }
 
 std::string FormatNumber(double value, std::string_view decimalSeparator) {
-  return FormatSignificant(value, 15, decimalSeparator);
+  return FormatSignificant(value, kShownDigits, decimalSeparator);
 }
 
 std::string FormatNumber(float value, std::string_view decimalSeparator) {

@@ -23,6 +23,13 @@ std::optional<double> ReadNumber(std::string_view text, std::string_view decimal
 // the text is not numeric or the value lies outside the Fixed4 range.
 std::optional<Fixed4> ReadFixed4(std::string_view text, std::string_view decimalSeparator);
 
+// A double as a field that shows it reads it back, without writing the
+// text: ShownValue(x) is ReadNumber(FormatNumber(x)) and ShownFixed4(x) is
+// ReadFixed4(FormatNumber(x)), with any separator; nullopt where x is not
+// finite (or, for ShownFixed4, lies outside the Fixed4 range).
+std::optional<double> ShownValue(double value);
+std::optional<Fixed4> ShownFixed4(double value);
+
 // True exactly when ReadNumber accepts the text.
 bool IsNumericText(std::string_view text, std::string_view decimalSeparator);
 

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -187,6 +192,54 @@ TEST_F(UnderHungarianCLocale, NumberTextIsUnchanged) {
   EXPECT_EQ(FormatNumber(1021.92, "."), "1021.92");
   EXPECT_EQ(FormatNumber(0.0312F, "."), "0.0312");
   EXPECT_EQ(FormatNumber(1021.92, ","), "1021,92");
+}
+
+// A double as a field shows it and reads it back, without the text: the same
+// value as the text's round trip, for edges (halves of the fourth decimal,
+// 15-digit rounding, signs, zero, the Fixed4 range) and a spread of values
+// from every binade the circuit's inputs use.
+TEST(ShownValue, IsTheTextsRoundTrip) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.00005,
+                                0.00015,
+                                0.00025,
+                                0.0001,
+                                0.6,
+                                0.1 + 0.2,
+                                100.00000000000001,
+                                99.999999999999986,
+                                1e-300,
+                                5e-324,
+                                -0.00005,
+                                2.5e-5,
+                                1e15,
+                                9.2233720368547758e14,
+                                9.2233720368547758e18,
+                                1e300,
+                                -1e300,
+                                40.00001,
+                                0.065597,
+                                12.345649999999999};
+  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+    const int binade = static_cast<int>((state >> 3) % 64) - 30;
+    values.push_back(std::ldexp(unit, binade) * ((state & 1U) != 0 ? -1 : 1));
+  }
+  for (const double x : values) {
+    const std::string text = FormatNumber(x, ",");
+    EXPECT_EQ(ShownValue(x), ReadNumber(text, ",")) << text;
+    const std::optional<Fixed4> viaText = ReadFixed4(text, ",");
+    const std::optional<Fixed4> shown = ShownFixed4(x);
+    ASSERT_EQ(shown.has_value(), viaText.has_value()) << text;
+    if (shown) {
+      EXPECT_EQ(shown->Count(), viaText->Count()) << text;
+    }
+  }
+  EXPECT_FALSE(ShownValue(std::numeric_limits<double>::infinity()));
+  EXPECT_FALSE(ShownFixed4(std::numeric_limits<double>::quiet_NaN()));
 }
 
 }  // namespace
