@@ -21,9 +21,7 @@ constexpr std::array<FittingKindInfo, 10> kKinds{{
 
 constexpr std::array<FittingDataInfo, 2> kDataSets{{
     {FittingData::Darby3K, "darby-3k", "3-K módszer: Silverberg és Darby, Chemical Engineering 106(7), 1999"},
-    {FittingData::Hooper2K, "hooper-2k",
-     "2-K módszer: Hooper, Chemical Engineering, 1981. augusztus 24. (golyóscsap: szűkített "
-     "keresztmetszetű)"},
+    {FittingData::Hooper2K, "hooper-2k", "2-K módszer: Hooper, Chemical Engineering, 1981. augusztus 24."},
 }};
 
 // The papers' constants, in FittingKind's order: K1, Ki, Kd (Darby) and
@@ -48,7 +46,7 @@ constexpr std::array<FittingConstants, 10> kHooper{{
     {500, 0.70, 0},   // teeBranch
     {200, 0.10, 0},   // teeRun
     {300, 0.10, 0},   // gateValve
-    {500, 0.15, 0},   // ballValve, reduced trim
+    {300, 0.10, 0},   // ballValve: the full-line-size row of gate, ball and plug valves
     {1500, 4.0, 0},   // globeValve
     {1500, 1.5, 0},   // swingCheck
 }};

@@ -11,8 +11,9 @@
 //               24 August 1981:
 //                 K = K1 / Re + Kinf (1 + 1 / D)
 // with D the inner diameter in inches (d [mm] / 25.4). The constants are
-// the papers' tables' as they print them (fittings.cpp). Hooper lists the
-// ball valve with reduced trim only; its row here is that one.
+// the papers' tables' as they print them (fittings.cpp). The ball valve is
+// full bore in both: Hooper's row for gate, ball and plug valves at full
+// line size (his reduced-trim ball valve is another valve).
 #pragma once
 
 #include <optional>

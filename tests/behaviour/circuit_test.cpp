@@ -49,7 +49,7 @@ TEST(Fittings, ConstantsAreThePublishedOnes) {
       {FittingKind::TeeBranch, {500, 0.274, 4.0}, {500, 0.70, 0}},
       {FittingKind::TeeRun, {200, 0.091, 4.0}, {200, 0.10, 0}},
       {FittingKind::GateValve, {300, 0.037, 3.9}, {300, 0.10, 0}},
-      {FittingKind::BallValve, {300, 0.017, 3.5}, {500, 0.15, 0}},
+      {FittingKind::BallValve, {300, 0.017, 3.5}, {300, 0.10, 0}},
       {FittingKind::GlobeValve, {1500, 1.7, 3.6}, {1500, 4.0, 0}},
       {FittingKind::SwingCheck, {1500, 0.46, 4.0}, {1500, 1.5, 0}},
   };
@@ -87,7 +87,7 @@ TEST(Fittings, LossCoefficientFollowsReynoldsAndDiameter) {
        0.45421},  // 0.3 + 0.037 (1 + 3.9 / 1.23114)
       {FittingData::Darby3K, FittingKind::TeeBranch, 500, 127000,
        1.0 + 0.274 * (1 + 4.0 / 0.812252)},  // D 0.5"
-      {FittingData::Hooper2K, FittingKind::BallValve, 2000, 127000, 0.25 + 0.15 * 3.0},
+      {FittingData::Hooper2K, FittingKind::BallValve, 2000, 127000, 0.15 + 0.10 * 3.0},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(LossCoefficient(c.data, c.kind, c.reynolds, Fixed4::FromCount(c.diameterTenThousandths)), c.k,
