@@ -75,6 +75,8 @@ struct Circuit {
 
 // The most pascals a figure may come to: the window's loss holds no more.
 inline constexpr double kMostPascals = 9.0e14;
+// The most fittings of one kind a section may have.
+inline constexpr double kMostFittingCount = 1e9;
 
 struct SectionFigures {
   double flow = 0;               // m3/h, as the flow field would read it

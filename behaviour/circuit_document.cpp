@@ -1,6 +1,7 @@
 #include "circuit_document.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -14,6 +15,12 @@ namespace {
 
 // The heat-output dialog's difference until one is given.
 constexpr double kDefaultDifference = 20;
+
+constexpr std::array<EntryListInfo, 3> kEntryLists{{
+    {EntryList::Zetas, "zetas", kZetasCaption, kZetaColumn},
+    {EntryList::Valves, "valves", kValvesCaption, kKvColumn},
+    {EntryList::Components, "components", kComponentsCaption, kPressureDropColumn},
+}};
 
 std::vector<NamedFigure>& ListOf(Section& section, EntryList list) {
   switch (list) {
@@ -32,6 +39,10 @@ const std::vector<NamedFigure>& ListOf(const Section& section, EntryList list) {
 }
 
 }  // namespace
+
+std::span<const EntryListInfo> EntryLists() { return kEntryLists; }
+
+const EntryListInfo& InfoOf(EntryList list) { return kEntryLists[static_cast<std::size_t>(list)]; }
 
 CircuitDocument::CircuitDocument(std::string decimalSeparator, Circuit circuit)
     : separator_(std::move(decimalSeparator)), circuit_(std::move(circuit)) {
@@ -139,8 +150,9 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
       changed.heat.reset();
       break;
     case CircuitColumn::HeatOutput:
-      if (changed.heat && text.find_first_not_of(" \t") == std::string_view::npos) {
-        changed.flow = figures_.sections[section].flow;  // the flow stays, now the section's own
+      if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        // Empty: no heat output; the flow stays, now the section's own.
+        changed.flow = figures_.sections[section].flow;
         changed.heat.reset();
         break;
       }
@@ -151,6 +163,9 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
                                changed.heat ? changed.heat->difference : kDefaultDifference};
       break;
     case CircuitColumn::TemperatureDifference: {
+      if (!changed.heat && text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        break;  // empty stays empty: the section keeps its own flow
+      }
       if (auto refusal = refusedBy(HeatRefusalOf(HeatField::Difference, text, separator_))) {
         return refusal;
       }
@@ -211,7 +226,7 @@ std::optional<Refusal> CircuitDocument::SetFittingCount(std::size_t section, Fit
     if (*value < 0) {
       return Refusal{InputMessage(kCountTooSmall), restored};
     }
-    if (*value > 1e9) {
+    if (*value > kMostFittingCount) {
       return Refusal{InputMessage(kFiguresTooLarge), restored};
     }
     count = static_cast<std::int64_t>(*value);
@@ -291,7 +306,7 @@ std::size_t CircuitDocument::AddSection(std::size_t at) {
     section.temperature = before.temperature;
     section.flow = figures_.sections[at - 1].flow;
   }
-  section.label = std::string(kNewSectionLabel) + " " + std::to_string(circuit_.sections.size() + 1);
+  section.label = NewSectionLabel(circuit_.sections.size());
   circuit_.sections.insert(circuit_.sections.begin() + static_cast<std::ptrdiff_t>(at), std::move(section));
   Recalculate();
   return at;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,16 @@
 
 // A section's own lists of named figures.
 enum class EntryList { Zetas, Valves, Components };
+
+struct EntryListInfo {
+  EntryList list;
+  std::string_view key;          // in the file: "zetas"
+  std::string_view caption;      // "Saját ζ"
+  std::string_view valueColumn;  // "ζ", "Kv [m3/h]", "Δp [kPa]"
+};
+// The lists in the order the faces show them.
+std::span<const EntryListInfo> EntryLists();
+const EntryListInfo& InfoOf(EntryList list);
 
 // A row of a section's fittings: a kind of the data set, how many, and K at
 // the section.

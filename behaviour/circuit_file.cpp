@@ -1,5 +1,6 @@
 #include "circuit_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <nlohmann/json.hpp>
@@ -20,12 +21,21 @@ using OrderedJson = Json;
 // a double exactly.
 constexpr double kMostWhole = 9007199254740992.0;  // 2^53
 
+// The deepest the file's values may nest: the format needs 5 (a section's
+// list's entry), and a few more levels leave room for what a later version
+// may add, so that such a file is refused as a newer version's.
+constexpr std::size_t kMostNesting = 8;
+
 std::string Filled(std::string_view text, std::string_view value) {
   std::string out(text);
   if (const std::size_t at = out.find("{}"); at != std::string::npos) {
     out.replace(at, 2, value);
   }
   return out;
+}
+
+std::string FileTooLarge() {
+  return Filled(kFileTooLarge, std::to_string(kMostCircuitFileBytes / (1024 * 1024)));
 }
 
 std::string Quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
@@ -61,9 +71,25 @@ struct Place {
 
 Place KeyPlace(std::string_view key) { return {std::nullopt, {}, {}, std::nullopt, std::string(key)}; }
 
+// Where the reader stands in the text: each open object (with the keys it
+// has had) or list (with how many values it has had).
+struct Level {
+  bool object = true;
+  std::vector<std::string> keys;  // an object's, in the order met
+  std::size_t values = 0;         // a list's
+};
+
+// Why the reader stopped before the document was whole.
+struct Stopped {
+  std::string problem;
+  std::vector<Level> at;  // where, from the outermost
+};
+
 // Reads a text into a document, as nlohmann's own parse does, and notes
-// the line where the text stops being JSON. (One parser for both: each kind
-// of reader nlohmann builds adds to the page's WebAssembly.)
+// the line where the text stops being JSON. Refuses, before anything is
+// built, nesting deeper than kMostNesting and a key given twice in one
+// object. (One parser for both: each kind of reader nlohmann builds adds to
+// the page's WebAssembly.)
 //
 // Its names are the ones nlohmann's SAX interface calls.
 // NOLINTBEGIN(readability-identifier-naming)
@@ -76,18 +102,35 @@ class DocumentReader {
   using binary_t = Json::binary_t;
 
   DocumentReader(std::string_view text, Json& document) : text_(text), dom_(document, false) {}
-  bool null() { return dom_.null(); }
-  bool boolean(bool value) { return dom_.boolean(value); }
-  bool number_integer(number_integer_t value) { return dom_.number_integer(value); }
-  bool number_unsigned(number_unsigned_t value) { return dom_.number_unsigned(value); }
-  bool number_float(number_float_t value, const string_t& text) { return dom_.number_float(value, text); }
-  bool string(string_t& value) { return dom_.string(value); }
-  bool binary(binary_t& value) { return dom_.binary(value); }
-  bool start_object(std::size_t elements) { return dom_.start_object(elements); }
-  bool key(string_t& value) { return dom_.key(value); }
-  bool end_object() { return dom_.end_object(); }
-  bool start_array(std::size_t elements) { return dom_.start_array(elements); }
-  bool end_array() { return dom_.end_array(); }
+  bool null() { return Value() && dom_.null(); }
+  bool boolean(bool value) { return Value() && dom_.boolean(value); }
+  bool number_integer(number_integer_t value) { return Value() && dom_.number_integer(value); }
+  bool number_unsigned(number_unsigned_t value) { return Value() && dom_.number_unsigned(value); }
+  bool number_float(number_float_t value, const string_t& text) {
+    return Value() && dom_.number_float(value, text);
+  }
+  bool string(string_t& value) { return Value() && dom_.string(value); }
+  bool binary(binary_t& value) { return Value() && dom_.binary(value); }
+  bool start_object(std::size_t elements) { return Open(true) && dom_.start_object(elements); }
+  bool key(string_t& value) {
+    std::vector<std::string>& keys = levels_.back().keys;
+    if (std::find(keys.begin(), keys.end(), value) != keys.end()) {
+      keys.push_back(value);
+      stopped_ = Stopped{std::string(kKeyTwice), levels_};
+      return false;
+    }
+    keys.push_back(value);
+    return dom_.key(value);
+  }
+  bool end_object() {
+    levels_.pop_back();
+    return dom_.end_object();
+  }
+  bool start_array(std::size_t elements) { return Open(false) && dom_.start_array(elements); }
+  bool end_array() {
+    levels_.pop_back();
+    return dom_.end_array();
+  }
   template <typename Exception>
   bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
     line_ = 1;
@@ -98,13 +141,66 @@ class DocumentReader {
   }
   [[nodiscard]] bool Failed() const { return dom_.is_errored(); }
   [[nodiscard]] std::size_t Line() const { return line_; }
+  [[nodiscard]] const std::optional<Stopped>& StoppedBy() const { return stopped_; }
 
  private:
+  // A value begins: a list counts it.
+  bool Value() {
+    if (!levels_.empty() && !levels_.back().object) {
+      ++levels_.back().values;
+    }
+    return true;
+  }
+  bool Open(bool object) {
+    (void)Value();
+    if (levels_.size() >= kMostNesting) {
+      stopped_ = Stopped{Filled(kNestedTooDeep, std::to_string(kMostNesting)), levels_};
+      return false;
+    }
+    levels_.push_back(Level{object, {}, 0});
+    return true;
+  }
+
   std::string_view text_;
   nlohmann::detail::json_sax_dom_parser<Json> dom_;
   std::size_t line_ = 1;
+  std::vector<Level> levels_;
+  std::optional<Stopped> stopped_;
 };
 // NOLINTEND(readability-identifier-naming)
+
+// The place in the circuit a reader's stop points at: the section and the
+// entry of one of its lists (or of a list of the circuit), and the key.
+Place PlaceOf(const std::vector<Level>& at) {
+  Place place;
+  const auto keyOf = [&at](std::size_t level) -> std::string {
+    return level < at.size() && at[level].object && !at[level].keys.empty() ? at[level].keys.back()
+                                                                            : std::string();
+  };
+  const auto entryOf = [&at](std::size_t level) -> std::optional<std::size_t> {
+    if (level < at.size() && !at[level].object && at[level].values > 0) {
+      return at[level].values - 1;
+    }
+    return std::nullopt;
+  };
+  std::size_t level = 0;
+  if (keyOf(0) == "sections" && entryOf(1)) {
+    place.section = entryOf(1);
+    level = 2;
+  }
+  if (level + 1 < at.size() && entryOf(level + 1)) {
+    place.list = keyOf(level);
+    place.entry = entryOf(level + 1);
+    level += 2;
+  }
+  for (std::size_t i = at.size(); i-- > level;) {
+    if (!keyOf(i).empty()) {
+      place.key = keyOf(i);
+      break;
+    }
+  }
+  return place;
+}
 
 class Reader {
  public:
@@ -112,9 +208,15 @@ class Reader {
       : fileName_(fileName), separator_(separator) {}
 
   ReadCircuitResult Read(std::string_view text) {
+    if (text.size() > kMostCircuitFileBytes) {
+      return Refused({}, FileTooLarge());
+    }
     Json document;
     DocumentReader reader(text, document);
     if (!Json::sax_parse(text, &reader) || reader.Failed()) {
+      if (const std::optional<Stopped>& stopped = reader.StoppedBy()) {
+        return Refused(PlaceOf(stopped->at), stopped->problem);
+      }
       return Refused({}, Filled(kFileNotJson, std::to_string(reader.Line())));
     }
     Circuit circuit;
@@ -164,6 +266,9 @@ class Reader {
       return Fail(place, kNotAText);
     }
     out = value.get<std::string>();
+    if (out.find('\0') != std::string::npos) {
+      return Fail(place, kNulInText);
+    }
     return true;
   }
 
@@ -273,7 +378,8 @@ class Reader {
     if (!object.is_object()) {
       return Fail(place, kNotAnObject);
     }
-    if (object.contains("label") && object.at("label").is_string()) {
+    if (object.contains("label") && object.at("label").is_string() &&
+        object.at("label").get_ref<const std::string&>().find('\0') == std::string::npos) {
       place.label = object.at("label").get<std::string>();
     }
     if (!Keys(object, place, kKeys, kRequired) || !Text(object, place, "label", section.label) ||
@@ -356,7 +462,7 @@ class Reader {
       if (count < 1) {
         return Fail(at, kCountTooSmall);
       }
-      if (count > kMostWhole) {
+      if (count > kMostFittingCount) {
         return Fail(at, kFiguresTooLarge);
       }
       section.fittings.push_back({*fitting, static_cast<std::int64_t>(count)});
@@ -407,6 +513,28 @@ OrderedJson Figures(const std::vector<NamedFigure>& figures, std::string_view ke
 ReadCircuitResult ReadCircuit(std::string_view text, std::string_view fileName,
                               std::string_view messageSeparator) {
   return Reader(fileName, messageSeparator).Read(text);
+}
+
+std::string FileProblemMessage(std::string_view fileName, FileProblem problem) {
+  std::string reason;
+  switch (problem) {
+    case FileProblem::Missing:
+      reason = std::string(kFileNotRead) + std::string(kNoSuchFile);
+      break;
+    case FileProblem::NotAllowed:
+      reason = std::string(kFileNotRead) + std::string(kNotAllowedToRead);
+      break;
+    case FileProblem::Folder:
+      reason = std::string(kFileNotRead) + std::string(kIsAFolder);
+      break;
+    case FileProblem::TooLarge:
+      reason = FileTooLarge();
+      break;
+    case FileProblem::Unreadable:
+      reason = std::string(kFileNotRead) + std::string(kReadFailed);
+      break;
+  }
+  return Quoted(fileName) + ": " + reason;
 }
 
 std::string WriteCircuit(const Circuit& circuit) {

@@ -7,6 +7,7 @@
 // same value), so that any number of saves and opens change nothing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@
 inline constexpr std::string_view kCircuitFormat = "sorvane-flow-circuit";
 inline constexpr int kCircuitVersion = 1;
 inline constexpr std::string_view kCircuitExtension = ".kor";
+// The largest file read (8 MiB: some twenty thousand sections); a larger
+// one is refused before it is parsed.
+inline constexpr std::size_t kMostCircuitFileBytes = std::size_t{8} * 1024 * 1024;
 
 struct ReadCircuitResult {
   std::optional<Circuit> circuit;
@@ -27,3 +31,8 @@ struct ReadCircuitResult {
 ReadCircuitResult ReadCircuit(std::string_view text, std::string_view fileName,
                               std::string_view messageSeparator = ",");
 std::string WriteCircuit(const Circuit& circuit);
+
+// Why a file could not be read at all, as each face finds out; the message
+// names the file as fileName.
+enum class FileProblem { Missing, NotAllowed, Folder, TooLarge, Unreadable };
+std::string FileProblemMessage(std::string_view fileName, FileProblem problem);

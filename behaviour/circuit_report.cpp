@@ -37,21 +37,13 @@ std::string_view BandKey(RatingBand band) {
   return "adequate";
 }
 
-std::string Caption(std::string_view caption) {
-  std::string text(caption);
-  if (!text.empty() && text.back() == ':') {
-    text.pop_back();
-  }
-  return text;
-}
-
 }  // namespace
 
 CaptionedValues CircuitFacts(const Circuit& circuit, std::string_view decimalSeparator) {
-  return {{Caption(kCircuitNameCaption), circuit.name},
-          {Caption(kFluidCaption), std::string(FluidText(circuit.fluid))},
-          {Caption(kFittingDataCaption), std::string(InfoOf(circuit.fittingData).caption)},
-          {Caption(kMarginCaption), FormatNumber(circuit.marginPercent, decimalSeparator)}};
+  return {{WithoutColon(kCircuitNameCaption), circuit.name},
+          {WithoutColon(kFluidCaption), std::string(FluidText(circuit.fluid))},
+          {WithoutColon(kFittingDataCaption), std::string(InfoOf(circuit.fittingData).caption)},
+          {WithoutColon(kMarginCaption), FormatNumber(circuit.marginPercent, decimalSeparator)}};
 }
 
 CaptionedValues CircuitTotals(const Circuit& circuit, const CircuitFigures& figures,

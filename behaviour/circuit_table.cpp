@@ -65,6 +65,10 @@ std::string SectionName(std::size_t index, const Section& section) {
   return name;
 }
 
+std::string NewSectionLabel(std::size_t count) {
+  return std::string(kNewSectionLabel) + " " + std::to_string(count + 1);
+}
+
 std::vector<std::string> SectionCells(const Section& section, const SectionFigures& figures,
                                       std::string_view decimalSeparator) {
   const std::string_view sep = decimalSeparator;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "caption_text.h"
 #include "circuit.h"
 
 enum class CircuitColumn {
@@ -56,3 +57,5 @@ std::string PumpHeadText(double metres, std::string_view decimalSeparator);
 std::string ZetaText(double zeta, std::string_view decimalSeparator);
 // A section as messages and marks name it: "2. szakasz („Kazán – osztó”)".
 std::string SectionName(std::size_t index, const Section& section);
+// The label a new section gets in a circuit of `count` sections: "Szakasz 3".
+std::string NewSectionLabel(std::size_t count);

@@ -40,6 +40,11 @@ inline constexpr std::string_view kNotInList = "„{}” nincs a lista elemei k�
 inline constexpr std::string_view kSizeOfOtherType = "„{}” nem mérete a választott csőtípusnak";
 inline constexpr std::string_view kFlowOrHeat =
     "pontosan az egyik kell: „flow_m3h”, vagy „heatOutput_kW” és „temperatureDifference_K”";
+inline constexpr std::string_view kKeyTwice = "kétszer szerepel";
+inline constexpr std::string_view kNestedTooDeep =
+    "túl mélyen egymásba ágyazott értékek (legfeljebb {} szint)";
+inline constexpr std::string_view kNulInText = "nem tartalmazhat NUL karaktert";
+inline constexpr std::string_view kFileTooLarge = "túl nagy: a körfájl legfeljebb {} MB lehet";
 inline constexpr std::string_view kSectionPlace = "{}. szakasz";
 inline constexpr std::string_view kEntryPlace = "{}. elem";
 
@@ -94,6 +99,10 @@ inline constexpr std::string_view kRecoveryQuestion =
 inline constexpr std::string_view kRestore = "Visszaállítás";
 inline constexpr std::string_view kFileNotSaved = "A kör nem menthető: ";
 inline constexpr std::string_view kFileNotRead = "nem olvasható: ";
+inline constexpr std::string_view kNoSuchFile = "nincs ilyen fájl";
+inline constexpr std::string_view kNotAllowedToRead = "nincs jogosultság az olvasásához";
+inline constexpr std::string_view kIsAFolder = "ez egy mappa, nem fájl";
+inline constexpr std::string_view kReadFailed = "olvasási hiba";
 
 // The web page's circuit view.
 inline constexpr std::string_view kOpenCircuitFile = "Kör megnyitása";

@@ -213,7 +213,7 @@ Section FormBehaviour::SectionFromInputs(int fluid, int pipeType, int size, std:
   const double length = RefusalOf(InputField::Length, lengthText, separator_)
                             ? pipeLength_.ToDouble()
                             : *ReadNumber(lengthText, separator_);
-  section.length = length > 0 ? length : 1.0;
+  section.length = length;
   if (heatSource_ && FluidAt(fluid) != nullptr &&
       Fixed4::FromDouble(FlowFromHeat(fluid, TemperatureOnWindow(temperatureText), heatSource_->output,
                                       heatSource_->difference)

@@ -154,9 +154,9 @@ class FormBehaviour {
 
   // The window's inputs as a section of a circuit: the pipe type and size
   // chosen, and the numbers the fields hold (each a text its check would
-  // accept, else the value it remembers; a length of 0, before the first
-  // calculation, as 1 m), the flow from the heat output it came from where
-  // that still gives it.
+  // accept, else the value it remembers: before the first calculation the
+  // length is 0, which a circuit refuses), the flow from the heat output it
+  // came from where that still gives it.
   [[nodiscard]] Section SectionFromInputs(int fluid, int pipeType, int size, std::string_view temperatureText,
                                           std::string_view flowText, std::string_view lengthText) const;
 

@@ -69,13 +69,7 @@ constexpr int kRowsMeasured = 20;
 
 QString Text(std::string_view text) { return ToQString(text); }
 
-QString WithoutColon(std::string_view caption) {
-  QString text = ToQString(caption);
-  if (text.endsWith(QLatin1Char(':'))) {
-    text.chop(1);
-  }
-  return text;
-}
+QString NameOf(std::string_view caption) { return ToQString(WithoutColon(caption)); }
 
 bool IsCircuitFile(const QString& path) {
   return path.endsWith(ToQString(kCircuitExtension), Qt::CaseInsensitive);
@@ -196,7 +190,7 @@ QWidget* CircuitWindow::BuildInputs() {
   const auto caption = [panel](std::string_view text, QWidget* buddy) {
     auto* label = new QLabel(ToQString(text), panel);
     label->setBuddy(buddy);
-    buddy->setAccessibleName(WithoutColon(text));
+    buddy->setAccessibleName(NameOf(text));
     return label;
   };
   name_ = new QLineEdit(panel);
@@ -205,7 +199,7 @@ QWidget* CircuitWindow::BuildInputs() {
   connect(name_, &QLineEdit::editingFinished, this, [this] {
     const std::string text = name_->text().toStdString();
     if (text != document_.Get().name) {
-      Edit(WithoutColon(kCircuitNameCaption), [&text](CircuitDocument& d) {
+      Edit(NameOf(kCircuitNameCaption), [&text](CircuitDocument& d) {
         d.SetName(text);
         return std::optional<Refusal>();
       });
@@ -217,7 +211,7 @@ QWidget* CircuitWindow::BuildInputs() {
     fluid_->addItem(ToQString(item));
   }
   connect(fluid_, &QComboBox::activated, this, [this](int fluid) {
-    Edit(WithoutColon(kFluidCaption), [fluid](CircuitDocument& d) { return d.SetFluid(fluid); });
+    Edit(NameOf(kFluidCaption), [fluid](CircuitDocument& d) { return d.SetFluid(fluid); });
   });
   fittingData_ = new QComboBox(panel);
   fittingData_->setObjectName(QStringLiteral("fittingData"));
@@ -225,7 +219,7 @@ QWidget* CircuitWindow::BuildInputs() {
     fittingData_->addItem(ToQString(data.caption));
   }
   connect(fittingData_, &QComboBox::activated, this, [this](int data) {
-    Edit(WithoutColon(kFittingDataCaption), [data](CircuitDocument& d) {
+    Edit(NameOf(kFittingDataCaption), [data](CircuitDocument& d) {
       d.SetFittingData(FittingDataSets()[static_cast<std::size_t>(data)].data);
       return std::optional<Refusal>();
     });
@@ -237,7 +231,7 @@ QWidget* CircuitWindow::BuildInputs() {
   connect(margin_, &QLineEdit::editingFinished, this, [this] {
     const std::string text = margin_->text().toStdString();
     if (text != document_.MarginText()) {
-      Edit(WithoutColon(kMarginCaption), [&text](CircuitDocument& d) { return d.SetMargin(text); });
+      Edit(NameOf(kMarginCaption), [&text](CircuitDocument& d) { return d.SetMargin(text); });
     }
   });
   grid->addWidget(caption(kCircuitNameCaption, name_), 0, 0);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "caption_text.h"
 #include "form1_style.h"
 #include "form_behaviour.h"
 #include "message_box.h"
@@ -18,14 +19,6 @@
 #include "window_texts.h"
 
 namespace {
-
-QString WithoutColon(std::string_view caption) {
-  QString text = ToQString(caption);
-  if (text.endsWith(QLatin1Char(':'))) {
-    text.chop(1);
-  }
-  return text;
-}
 
 QLabel* Caption(std::string_view text, QWidget* parent) {
   auto* label = new QLabel(ToQString(text), parent);
@@ -69,7 +62,7 @@ HeatFlowDialog::HeatFlowDialog(FormBehaviour& behaviour, int fluid, QString temp
     value->setObjectName(name);
     value->setTextFormat(Qt::PlainText);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setAccessibleName(WithoutColon(caption));
+    value->setAccessibleName(ToQString(WithoutColon(caption)));
     value->setFont(UiFont(FontRole::Sans, bold ? 13 : 11, bold));
     grid->addWidget(value, row, 1);
     return value;
@@ -114,8 +107,8 @@ QLineEdit* HeatFlowDialog::AddField(const QString& name, HeatField field) {
   edit->setObjectName(name);
   edit->setAlignment(Qt::AlignCenter);
   edit->setFixedWidth(80);
-  edit->setAccessibleName(
-      WithoutColon(field == HeatField::Output ? kHeatOutputCaption : kTemperatureDifferenceCaption));
+  edit->setAccessibleName(ToQString(
+      WithoutColon(field == HeatField::Output ? kHeatOutputCaption : kTemperatureDifferenceCaption)));
   connect(edit, &QLineEdit::textEdited, this, [this, field] {
     behaviour_.HeatFieldEdited(field);
     ShowFlow();

@@ -173,7 +173,7 @@ TEST(CircuitDocument, ASectionFromTheWindowsInputs) {
   EXPECT_EQ(plain.size, 3);
   EXPECT_EQ(plain.temperature, 55);
   EXPECT_EQ(plain.flow, 0.6);  // the remembered flow
-  EXPECT_EQ(plain.length, 1);  // before any calculation
+  EXPECT_EQ(plain.length, 0);  // before any calculation
   EXPECT_FALSE(plain.heat);
   ASSERT_FALSE(window.CheckHeatField(HeatField::Output, "24"));
   const TakenFlow taken = window.TakeHeatFlow(4, "40");

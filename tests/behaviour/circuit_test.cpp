@@ -343,6 +343,53 @@ TEST(CircuitFile, RefusesWhatTheFormatOrTheWindowsRulesDoNotAllow) {
   }
 }
 
+// What could exhaust the reader or slip past it is refused with the usual
+// message before anything is built: a value nested 120 000 levels deep (a
+// stack overflow once), a key given twice, a NUL in a text, more fittings
+// than the window takes, a file beyond the size read.
+TEST(CircuitFile, RefusesDepthDuplicatesNulAndSizeBeforeBuilding) {
+  const std::string head =
+      R"({"format": "sorvane-flow-circuit", "version": 1, "name": "K", "fluid": "Víz", "fittingData": "darby-3k", "marginPercent": 10, "sections": [)";
+  const auto section = [](const std::string& extra) {
+    return R"({"label": "A", "pipeType": "Vörösrézcső", "size": "22 x 1 mm", "length_m": 10, "temperature_C": 60, "flow_m3h": 1.5)" +
+           extra + "}";
+  };
+  std::string deep = R"({"format": "sorvane-flow-circuit", "x": )";
+  deep += std::string(120000, '[') + std::string(120000, ']') + R"(, "version": 1})";
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {deep, "„kor.kor”: „x” 1. elem: túl mélyen egymásba ágyazott értékek (legfeljebb 8 szint)"},
+      {head + section(R"(, "zetas": [{"name": "Z", "zeta": [[[[1]]]]}])") + "]}",
+       "„kor.kor”: 1. szakasz, „zetas” 1. elem, „zeta”: túl mélyen egymásba ágyazott értékek (legfeljebb 8 "
+       "szint)"},
+      {R"({"format": "sorvane-flow-circuit", "version": 1, "fluid": "Víz", "fluid": "Víz"})",
+       "„kor.kor”: „fluid”: kétszer szerepel"},
+      {head + section("") + "," + section(R"(, "label": "B")") + "]}",
+       "„kor.kor”: 2. szakasz, „label”: kétszer szerepel"},
+      {head + section(R"(, "valves": [{"name": "V", "kv_m3h": 1, "kv_m3h": 2}])") + "]}",
+       "„kor.kor”: 1. szakasz, „valves” 1. elem, „kv_m3h”: kétszer szerepel"},
+      {head +
+           R"({"label": "A\u0000B", "pipeType": "Vörösrézcső", "size": "22 x 1 mm", "length_m": 10, "temperature_C": 60, "flow_m3h": 1.5}]})",
+       "„kor.kor”: 1. szakasz, „label”: nem tartalmazhat NUL karaktert"},
+      {head + section(R"(, "fittings": [{"kind": "elbow90", "count": 1000000001}])") + "]}",
+       "„kor.kor”: 1. szakasz („A”), „fittings” 1. elem, „count”: Túl nagy a szakasz nyomásvesztesége!"},
+      {head + section("") + "]}" + std::string(kMostCircuitFileBytes, ' '),
+       "„kor.kor”: túl nagy: a körfájl legfeljebb 8 MB lehet"},
+  };
+  for (const Case& c : cases) {
+    const ReadCircuitResult read = ReadCircuit(c.text, "kor.kor");
+    EXPECT_FALSE(read.circuit.has_value()) << c.text.substr(0, 200);
+    EXPECT_EQ(read.message, c.message) << c.text.substr(0, 200);
+  }
+  // A file just within the size is read.
+  std::string within = head + section("") + "]}";
+  within += std::string(kMostCircuitFileBytes - within.size(), ' ');
+  EXPECT_TRUE(ReadCircuit(within, "kor.kor").circuit.has_value());
+}
+
 // What is written reads back to the same circuit and is written again
 // letter for letter; a whole number stays whole, any other keeps its value.
 TEST(CircuitFile, WriteReadWriteChangesNothing) {

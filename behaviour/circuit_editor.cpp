@@ -1,0 +1,266 @@
+#include "circuit_editor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "circuit_file.h"
+#include "circuit_table.h"
+#include "circuit_texts.h"
+#include "window_texts.h"
+
+namespace {
+
+// The most changes kept for undo; the oldest go first.
+constexpr std::size_t kMostUndo = 1000;
+
+std::string CaptionOf(CircuitColumn column) {
+  return std::string(CircuitColumns()[static_cast<std::size_t>(column)].caption);
+}
+
+std::string EntryChangeName(EntryList list, std::string_view column) {
+  return std::string(InfoOf(list).caption) + ": " + std::string(column);
+}
+
+bool EndsWithCaseless(std::string_view text, std::string_view end) {
+  if (text.size() < end.size()) {
+    return false;
+  }
+  return std::equal(
+      end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()), [](char a, char b) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        return lower(a) == lower(b);
+      });
+}
+
+}  // namespace
+
+bool IsCircuitFileName(std::string_view name) { return EndsWithCaseless(name, kCircuitExtension); }
+
+CircuitEditor::CircuitEditor(std::string decimalSeparator) : document_(std::move(decimalSeparator)) {}
+
+std::optional<Refusal> CircuitEditor::Change(std::string_view name, const Edit& edit) {
+  Circuit before = document_.Get();
+  std::optional<Refusal> refusal = edit(document_);
+  if (refusal) {
+    if (!(document_.Get() == before)) {
+      document_.Replace(std::move(before));  // a refused change leaves nothing behind
+    }
+    return refusal;
+  }
+  if (document_.Get() == before) {
+    return std::nullopt;
+  }
+  if (savedAt_ && *savedAt_ > undo_.size()) {
+    savedAt_.reset();  // the saved state was undone past and is now given up
+  }
+  redo_.clear();
+  undo_.push_back({std::move(before), std::string(name)});
+  if (undo_.size() > kMostUndo) {
+    undo_.erase(undo_.begin());
+    if (savedAt_) {
+      savedAt_ = *savedAt_ == 0 ? std::nullopt : std::optional<std::size_t>(*savedAt_ - 1);
+    }
+  }
+  ++revision_;
+  return std::nullopt;
+}
+
+std::string CircuitEditor::UndoText() const {
+  return undo_.empty() ? std::string(kUndo) : std::string(kUndo) + ": " + undo_.back().name;
+}
+
+std::string CircuitEditor::RedoText() const {
+  return redo_.empty() ? std::string(kRedo) : std::string(kRedo) + ": " + redo_.back().name;
+}
+
+bool CircuitEditor::Undo() {
+  if (undo_.empty()) {
+    return false;
+  }
+  Step step = std::move(undo_.back());
+  undo_.pop_back();
+  redo_.push_back({document_.Get(), step.name});
+  document_.Replace(std::move(step.circuit));
+  ++revision_;
+  return true;
+}
+
+bool CircuitEditor::Redo() {
+  if (redo_.empty()) {
+    return false;
+  }
+  Step step = std::move(redo_.back());
+  redo_.pop_back();
+  undo_.push_back({document_.Get(), step.name});
+  document_.Replace(std::move(step.circuit));
+  ++revision_;
+  return true;
+}
+
+bool CircuitEditor::Modified() const { return savedAt_ != undo_.size(); }
+
+void CircuitEditor::MarkSaved(std::string fileName) {
+  saved_ = document_.Get();
+  savedAt_ = undo_.size();
+  fileName_ = std::move(fileName);
+}
+
+void CircuitEditor::Reset(Circuit circuit, std::string fileName) {
+  undo_.clear();
+  redo_.clear();
+  saved_ = circuit;
+  savedAt_ = 0;
+  fileName_ = std::move(fileName);
+  document_.Replace(std::move(circuit));
+  ++revision_;
+}
+
+void CircuitEditor::Open(Circuit circuit, std::string fileName) {
+  Reset(std::move(circuit), std::move(fileName));
+}
+
+void CircuitEditor::New() { Reset(Circuit{}, {}); }
+
+void CircuitEditor::Discard() { Reset(saved_, fileName_); }
+
+void CircuitEditor::Restore(Circuit recovered) {
+  (void)Change(kRestore, [&recovered](CircuitDocument& d) {
+    d.Replace(std::move(recovered));
+    return std::optional<Refusal>();
+  });
+}
+
+void CircuitEditor::SetName(std::string_view text) {
+  (void)Change(WithoutColon(kCircuitNameCaption), [text](CircuitDocument& d) {
+    d.SetName(text);
+    return std::optional<Refusal>();
+  });
+}
+
+std::optional<Refusal> CircuitEditor::SetFluid(int fluid) {
+  return Change(WithoutColon(kFluidCaption), [fluid](CircuitDocument& d) { return d.SetFluid(fluid); });
+}
+
+void CircuitEditor::SetFittingData(FittingData data) {
+  (void)Change(WithoutColon(kFittingDataCaption), [data](CircuitDocument& d) {
+    d.SetFittingData(data);
+    return std::optional<Refusal>();
+  });
+}
+
+std::optional<Refusal> CircuitEditor::SetMargin(std::string_view text) {
+  return Change(WithoutColon(kMarginCaption), [text](CircuitDocument& d) { return d.SetMargin(text); });
+}
+
+std::optional<Refusal> CircuitEditor::SetCell(std::size_t section, CircuitColumn column,
+                                              std::string_view text) {
+  return Change(CaptionOf(column),
+                [section, column, text](CircuitDocument& d) { return d.SetCell(section, column, text); });
+}
+
+std::optional<Refusal> CircuitEditor::ChoosePipeType(std::size_t section, int pipeType) {
+  return Change(CaptionOf(CircuitColumn::PipeType),
+                [section, pipeType](CircuitDocument& d) { return d.ChoosePipeType(section, pipeType); });
+}
+
+std::optional<Refusal> CircuitEditor::ChooseSize(std::size_t section, int size) {
+  return Change(CaptionOf(CircuitColumn::Size),
+                [section, size](CircuitDocument& d) { return d.ChooseSize(section, size); });
+}
+
+std::optional<Refusal> CircuitEditor::SetFittingCount(std::size_t section, FittingKind kind,
+                                                      std::string_view text) {
+  return Change(std::string(kFittingsCaption) + ": " + std::string(InfoOf(kind).caption),
+                [section, kind, text](CircuitDocument& d) { return d.SetFittingCount(section, kind, text); });
+}
+
+void CircuitEditor::AddEntry(std::size_t section, EntryList list) {
+  (void)Change(EntryChangeName(list, kAddEntry), [section, list](CircuitDocument& d) {
+    d.AddEntry(section, list);
+    return std::optional<Refusal>();
+  });
+}
+
+void CircuitEditor::RemoveEntry(std::size_t section, EntryList list, std::size_t entry) {
+  (void)Change(EntryChangeName(list, kRemoveEntry), [section, list, entry](CircuitDocument& d) {
+    d.RemoveEntry(section, list, entry);
+    return std::optional<Refusal>();
+  });
+}
+
+void CircuitEditor::SetEntryName(std::size_t section, EntryList list, std::size_t entry,
+                                 std::string_view text) {
+  (void)Change(EntryChangeName(list, kEntryNameColumn), [section, list, entry, text](CircuitDocument& d) {
+    d.SetEntryName(section, list, entry, text);
+    return std::optional<Refusal>();
+  });
+}
+
+std::optional<Refusal> CircuitEditor::SetEntryValue(std::size_t section, EntryList list, std::size_t entry,
+                                                    std::string_view text) {
+  return Change(EntryChangeName(list, InfoOf(list).valueColumn),
+                [section, list, entry, text](CircuitDocument& d) {
+                  return d.SetEntryValue(section, list, entry, text);
+                });
+}
+
+std::size_t CircuitEditor::InsertPosition(std::optional<std::size_t> selected) const {
+  const std::size_t count = Get().sections.size();
+  return selected && *selected < count ? *selected + 1 : count;
+}
+
+std::size_t CircuitEditor::AddSection(std::optional<std::size_t> selected) {
+  const std::size_t at = InsertPosition(selected);
+  (void)Change(kAddSection, [at](CircuitDocument& d) {
+    d.AddSection(at);
+    return std::optional<Refusal>();
+  });
+  return at;
+}
+
+CircuitEditor::Inserted CircuitEditor::InsertFromCalculation(std::optional<std::size_t> selected,
+                                                             const SectionOffer& offer,
+                                                             std::string_view name) {
+  const std::size_t at = InsertPosition(selected);
+  std::optional<Refusal> refusal = Change(name, [&offer, at](CircuitDocument& d) {
+    if (d.Get().sections.empty()) {
+      if (std::optional<Refusal> fluid = d.SetFluid(offer.fluid)) {
+        return fluid;
+      }
+    }
+    Section section = offer.section;
+    section.label = NewSectionLabel(d.Get().sections.size());
+    return d.InsertSection(at, std::move(section));
+  });
+  if (refusal) {
+    return {std::nullopt, std::move(refusal)};
+  }
+  return {at, std::nullopt};
+}
+
+void CircuitEditor::RemoveSection(std::size_t section) {
+  (void)Change(kRemoveSection, [section](CircuitDocument& d) {
+    d.RemoveSection(section);
+    return std::optional<Refusal>();
+  });
+}
+
+std::size_t CircuitEditor::MoveSection(std::size_t section, int by) {
+  const auto to = static_cast<std::ptrdiff_t>(section) + by;
+  if (to < 0 || to >= std::ssize(Get().sections)) {
+    return section;
+  }
+  (void)Change(by < 0 ? kMoveSectionUp : kMoveSectionDown, [section, by](CircuitDocument& d) {
+    d.MoveSection(section, by);
+    return std::optional<Refusal>();
+  });
+  return static_cast<std::size_t>(to);
+}
+
+std::string CircuitEditor::SuggestedFileName() const {
+  if (!fileName_.empty()) {
+    return fileName_;
+  }
+  std::string name = Get().name.empty() ? std::string(kUntitledCircuit) : Get().name;
+  return name + std::string(kCircuitExtension);
+}

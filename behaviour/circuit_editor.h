@@ -1,0 +1,128 @@
+// The circuit as a person edits it, once for every face: each change through
+// the document's rules, named and kept for undo and redo (snapshots of the
+// circuit, which is a value), the mark of what was last saved, discarding
+// back to it, the commands on sections with the rule of where a new one
+// goes, a section from the calculation's inputs, and the file's name. The
+// faces draw what it holds and drive it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "circuit_document.h"
+
+// What the calculation's window offers as a section: its fluid and its
+// inputs (FormBehaviour::SectionFromInputs).
+struct SectionOffer {
+  int fluid = 0;
+  Section section;
+};
+
+class CircuitEditor {
+ public:
+  // Numbers are read and written with the decimal separator (UTF-8).
+  explicit CircuitEditor(std::string decimalSeparator);
+
+  [[nodiscard]] const CircuitDocument& Document() const { return document_; }
+  [[nodiscard]] const Circuit& Get() const { return document_.Get(); }
+  [[nodiscard]] const std::string& Separator() const { return document_.Separator(); }
+
+  // One change by the document's calls, named for the undo list: applied
+  // and kept, or refused (the circuit as it was). A change that changes
+  // nothing is not kept.
+  using Edit = std::function<std::optional<Refusal>(CircuitDocument&)>;
+  std::optional<Refusal> Change(std::string_view name, const Edit& edit);
+
+  [[nodiscard]] bool CanUndo() const { return !undo_.empty(); }
+  [[nodiscard]] bool CanRedo() const { return !redo_.empty(); }
+  // "Visszavonás: Hossz [m]", or "Visszavonás" with nothing to undo.
+  [[nodiscard]] std::string UndoText() const;
+  [[nodiscard]] std::string RedoText() const;
+  bool Undo();
+  bool Redo();
+
+  // Whether the circuit differs from what was last saved (or, for one never
+  // saved, from the empty circuit it started as).
+  [[nodiscard]] bool Modified() const;
+  // Grows with every change of the circuit shown (an edit, undo, redo, open,
+  // new, discard): what a face keeps follows it.
+  [[nodiscard]] std::uint64_t Revision() const { return revision_; }
+
+  // The file the circuit belongs to, as the face names it (a path, or a
+  // file's name on the page); empty for none.
+  [[nodiscard]] const std::string& FileName() const { return fileName_; }
+  // The circuit as it stands is now its file's.
+  void MarkSaved(std::string fileName);
+  // An opened circuit, or a new empty one: saved as it is, nothing to undo.
+  void Open(Circuit circuit, std::string fileName);
+  void New();
+  // Back to what was last saved, or to an empty circuit.
+  void Discard();
+  // A recovered circuit over the one its file holds (opened first): one
+  // change, so that undo gives the file back and saving makes it the file.
+  void Restore(Circuit recovered);
+
+  // The circuit's own inputs.
+  void SetName(std::string_view text);
+  std::optional<Refusal> SetFluid(int fluid);
+  void SetFittingData(FittingData data);
+  std::optional<Refusal> SetMargin(std::string_view text);
+
+  // A section's inputs, as CircuitDocument takes them.
+  std::optional<Refusal> SetCell(std::size_t section, CircuitColumn column, std::string_view text);
+  std::optional<Refusal> ChoosePipeType(std::size_t section, int pipeType);
+  std::optional<Refusal> ChooseSize(std::size_t section, int size);
+  std::optional<Refusal> SetFittingCount(std::size_t section, FittingKind kind, std::string_view text);
+  void AddEntry(std::size_t section, EntryList list);
+  void RemoveEntry(std::size_t section, EntryList list, std::size_t entry);
+  void SetEntryName(std::size_t section, EntryList list, std::size_t entry, std::string_view text);
+  std::optional<Refusal> SetEntryValue(std::size_t section, EntryList list, std::size_t entry,
+                                       std::string_view text);
+
+  // Where a new section goes: after the selected one, or at the end.
+  [[nodiscard]] std::size_t InsertPosition(std::optional<std::size_t> selected) const;
+  // A new section where InsertPosition puts it; returns its position.
+  std::size_t AddSection(std::optional<std::size_t> selected);
+  // The calculation's inputs as a new section labelled as a new one is
+  // (the circuit takes the calculation's fluid while it has no section);
+  // its position, or the refusal of the circuit's rules. The change is
+  // named as the face's command is.
+  struct Inserted {
+    std::optional<std::size_t> position;
+    std::optional<Refusal> refusal;
+  };
+  Inserted InsertFromCalculation(std::optional<std::size_t> selected, const SectionOffer& offer,
+                                 std::string_view name);
+  void RemoveSection(std::size_t section);
+  // One place up (-1) or down (+1); the section's new position.
+  std::size_t MoveSection(std::size_t section, int by);
+
+  // The name a new file is offered under: the file's, else the circuit's,
+  // else "Névtelen kör", with the extension.
+  [[nodiscard]] std::string SuggestedFileName() const;
+
+ private:
+  struct Step {
+    Circuit circuit;  // before (undo) or after (redo) the change
+    std::string name;
+  };
+  void Reset(Circuit circuit, std::string fileName);
+
+  CircuitDocument document_;
+  std::vector<Step> undo_;
+  std::vector<Step> redo_;
+  Circuit saved_;
+  // How many changes the undo list holds at the saved state; none where that
+  // state can no longer be reached by undo and redo.
+  std::optional<std::size_t> savedAt_ = 0;
+  std::string fileName_;
+  std::uint64_t revision_ = 0;
+};
+
+// Whether a file's name is a circuit file's (.kor, in any case).
+bool IsCircuitFileName(std::string_view name);
