@@ -33,6 +33,7 @@
 #include "picture_box.h"
 #include "qt_text.h"
 #include "shape.h"
+#include "size_list_columns.h"
 #include "size_list_delegate.h"
 #include "value_label.h"
 #include "window_lists.h"
@@ -160,34 +161,11 @@ void Form1::PipeTypeChosen() {
 }
 
 void Form1::ShowSizePreview() {
-  const std::vector<SizePreview> rows =
-      behaviour_.PreviewSizes(fluidList_->currentIndex(), pipeTypeList_->currentIndex(),
-                              FieldText(Field(InputField::Flow)).toStdString(),
-                              FieldText(Field(InputField::Temperature)).toStdString());
-  if (rows.empty()) {
-    return;
-  }
-  auto* model = static_cast<QStandardItemModel*>(sizeList_->model());
-  for (int row = 0; row < model->rowCount() && row < static_cast<int>(rows.size()); ++row) {
-    const SizePreview& preview = rows[static_cast<std::size_t>(row)];
-    const QBrush background(BandColour(preview.band));
-    QStandardItem* size = model->item(row, 0);
-    size->setBackground(background);
-    size->setData(ToQString(preview.description), Qt::AccessibleDescriptionRole);
-    int column = 1;
-    for (const std::string* figure : {&preview.velocity, &preview.gradient}) {
-      auto* item = new QStandardItem(ToQString(*figure));
-      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      item->setBackground(background);
-      item->setFlags(size->flags());
-      model->setItem(row, column++, item);
-    }
-  }
-  auto* view = static_cast<QTreeView*>(sizeList_->view());
-  // Rows as tall as those of the other lists.
-  static_cast<SizeListDelegate*>(view->itemDelegate())->SetRowHeight(fluidList_->view()->sizeHintForRow(0));
-  view->header()->resizeSections(QHeaderView::ResizeToContents);
-  view->setMinimumWidth(view->header()->length() + 2 * view->frameWidth());
+  ShowSizePreviews(sizeList_,
+                   behaviour_.PreviewSizes(fluidList_->currentIndex(), pipeTypeList_->currentIndex(),
+                                           FieldText(Field(InputField::Flow)).toStdString(),
+                                           FieldText(Field(InputField::Temperature)).toStdString()),
+                   fluidList_->view()->sizeHintForRow(0));
 }
 
 void Form1::CalculateClicked() {

@@ -20,6 +20,7 @@
 #include "qt_text.h"
 #include "result_rows.h"
 #include "shape.h"
+#include "size_list_columns.h"
 #include "size_list_delegate.h"
 #include "value_label.h"
 #include "window_lists.h"
@@ -336,28 +337,7 @@ void Form1::BuildResultsPanel() {
 // The opened size list has three columns: the size, and the velocity and
 // gradient it would give; the closed list shows the size alone. Made when
 // the list first opens: the first frame does not need it.
-void Form1::BuildSizeListColumns() {
-  if (qobject_cast<QTreeView*>(sizeList_->view()) != nullptr) {
-    return;
-  }
-  auto* view = new QTreeView(sizeList_);
-  view->setObjectName(QStringLiteral("Combo1 list"));
-  view->setRootIsDecorated(false);
-  view->setItemsExpandable(false);
-  view->setUniformRowHeights(true);
-  view->setAllColumnsShowFocus(false);  // the delegate frames the current row itself
-  view->setIndentation(0);
-  view->header()->setSectionsClickable(false);
-  view->header()->setSectionsMovable(false);
-  view->header()->setStretchLastSection(false);
-  view->header()->setDefaultAlignment(Qt::AlignCenter);
-  view->setItemDelegate(new SizeListDelegate(view));
-  sizeList_->setView(view);
-  auto* model = static_cast<QStandardItemModel*>(sizeList_->model());
-  model->setColumnCount(3);
-  model->setHorizontalHeaderLabels(
-      {ToQString(kSizeColumn), ToQString(kVelocityColumn), ToQString(kGradientColumn)});
-}
+void Form1::BuildSizeListColumns() { MakeSizeListColumns(sizeList_, QStringLiteral("Combo1 list")); }
 
 void Form1::SetTabOrder() {
   QWidget* const order[] = {calculateButton_,   inputPanel_,       temperatureField_, sizeList_,
