@@ -59,7 +59,8 @@ void CircuitDocument::Recalculate() {
   cells_.clear();
   cells_.reserve(circuit_.sections.size());
   for (std::size_t i = 0; i < circuit_.sections.size(); ++i) {
-    cells_.push_back(SectionCells(circuit_.sections[i], figures_.sections[i], separator_));
+    cells_.push_back(
+        SectionViewCells(circuit_.sections[i], figures_.sections[i], figures_.totalPa, separator_));
   }
 }
 
@@ -333,6 +334,17 @@ void CircuitDocument::MoveSection(std::size_t section, int by) {
   }
   std::swap(circuit_.sections[section], circuit_.sections[static_cast<std::size_t>(to)]);
   Recalculate();
+}
+
+std::vector<SizePreview> CircuitDocument::SizePreviews(std::size_t section) const {
+  const Section& s = circuit_.sections[section];
+  const FluidCoefficients* fluid = FluidAt(circuit_.fluid);
+  const PipeType* type = PipeTypeAt(s.pipeType);
+  const std::optional<Fixed4> temperature = ShownFixed4(s.temperature);
+  if (fluid == nullptr || type == nullptr || !temperature || figures_.sections[section].flow <= 0) {
+    return {};
+  }
+  return PreviewSizes(*fluid, *type, *temperature, figures_.sections[section].flow, separator_);
 }
 
 std::string CircuitDocument::TotalLossText() const { return KilopascalText(figures_.totalPa, separator_); }

@@ -15,6 +15,7 @@
 #include "circuit.h"
 #include "circuit_table.h"
 #include "messages.h"
+#include "size_preview.h"
 
 // A section's own lists of named figures.
 enum class EntryList { Zetas, Valves, Components };
@@ -93,6 +94,10 @@ class CircuitDocument {
   void RemoveSection(std::size_t section);
   // Moves the section one place up (-1) or down (+1).
   void MoveSection(std::size_t section, int by);
+
+  // What each size of the section's pipe type would give at its flow and
+  // temperature, as the window's size list shows it.
+  [[nodiscard]] std::vector<SizePreview> SizePreviews(std::size_t section) const;
 
   // The totals as the windows show them.
   [[nodiscard]] std::string TotalLossText() const;  // kPa

@@ -10,31 +10,51 @@
 
 namespace {
 
-constexpr std::array<CircuitColumnInfo, 17> kColumns{{
-    {CircuitColumn::Label, "Szakasz", false, true},
-    {CircuitColumn::PipeType, "Csőtípus", false, true},
-    {CircuitColumn::Size, "Méret", false, true},
-    {CircuitColumn::Length, "Hossz [m]", true, true},
-    {CircuitColumn::Temperature, "Hőmérséklet [°C]", true, true},
-    {CircuitColumn::Flow, "Térfogatáram [m3/h]", true, true},
-    {CircuitColumn::HeatOutput, "Hőteljesítmény [kW]", true, true},
-    {CircuitColumn::TemperatureDifference, "Hőfoklépcső [K]", true, true},
-    {CircuitColumn::Velocity, "v [m/s]", true, false},
-    {CircuitColumn::Gradient, "R [Pa/m]", true, false},
-    {CircuitColumn::Friction, "Súrlódás [Pa]", true, false},
-    {CircuitColumn::ZetaSum, "Σζ", true, false},
-    {CircuitColumn::Local, "Helyi veszteség [Pa]", true, false},
-    {CircuitColumn::Valves, "Szelepek [Pa]", true, false},
-    {CircuitColumn::Components, "Berendezések [Pa]", true, false},
-    {CircuitColumn::Total, "Összesen [Pa]", true, false},
-    {CircuitColumn::Rating, "Minősítés", false, false},
+constexpr std::array<CircuitColumnInfo, 18> kColumns{{
+    {CircuitColumn::Label, "Szakasz", false, true, "Szakasz"},
+    {CircuitColumn::PipeType, "Csőtípus", false, true, "Csőtípus"},
+    {CircuitColumn::Size, "Méret", false, true, "Méret"},
+    {CircuitColumn::Length, "Hossz [m]", true, true, "L [m]"},
+    {CircuitColumn::Temperature, "Hőmérséklet [°C]", true, true, "t [°C]"},
+    {CircuitColumn::Flow, "Térfogatáram [m3/h]", true, true, "Q [m3/h]"},
+    {CircuitColumn::HeatOutput, "Hőteljesítmény [kW]", true, true, "P [kW]"},
+    {CircuitColumn::TemperatureDifference, "Hőfoklépcső [K]", true, true, "ΔT [K]"},
+    {CircuitColumn::Velocity, "v [m/s]", true, false, "v [m/s]"},
+    {CircuitColumn::Gradient, "R [Pa/m]", true, false, "R [Pa/m]"},
+    {CircuitColumn::Friction, "Súrlódás [Pa]", true, false, "Súrlódás [Pa]"},
+    {CircuitColumn::ZetaSum, "Σζ", true, false, "Σζ"},
+    {CircuitColumn::Local, "Helyi veszteség [Pa]", true, false, "Helyi [Pa]"},
+    {CircuitColumn::Valves, "Szelepek [Pa]", true, false, "Szelepek [Pa]"},
+    {CircuitColumn::Components, "Berendezések [Pa]", true, false, "Berend. [Pa]"},
+    {CircuitColumn::Total, "Összesen [Pa]", true, false, "Összesen [Pa]"},
+    {CircuitColumn::Rating, "Minősítés", false, false, "Minősítés"},
+    {CircuitColumn::Share, "Részarány [%]", true, false, "Rész [%]"},
 }};
+constexpr std::size_t kReportColumns = 17;
 
 std::string Whole(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace
 
-std::span<const CircuitColumnInfo> CircuitColumns() { return kColumns; }
+std::span<const CircuitColumnInfo> CircuitColumns() {
+  return std::span<const CircuitColumnInfo>(kColumns).first(kReportColumns);
+}
+
+std::span<const CircuitColumnInfo> CircuitViewColumns() { return kColumns; }
+
+std::string ShareText(std::int64_t part, std::int64_t whole, std::string_view decimalSeparator) {
+  if (whole <= 0) {
+    return "0";
+  }
+  // Tenths of a per cent, rounded half up.
+  const auto tenths = static_cast<std::int64_t>(
+      std::floor(static_cast<double>(part) * 1000.0 / static_cast<double>(whole) + 0.5));
+  std::string text = std::to_string(tenths / 10);
+  if (tenths % 10 != 0) {
+    text += std::string(decimalSeparator) + std::to_string(tenths % 10);
+  }
+  return text;
+}
 
 std::string KilopascalText(std::int64_t pascals, std::string_view decimalSeparator) {
   const std::int64_t magnitude = std::llabs(pascals);
@@ -74,7 +94,7 @@ std::vector<std::string> SectionCells(const Section& section, const SectionFigur
   const std::string_view sep = decimalSeparator;
   std::vector<std::string> cells;
   cells.reserve(kColumns.size());
-  for (const CircuitColumnInfo& column : kColumns) {
+  for (const CircuitColumnInfo& column : CircuitColumns()) {
     switch (column.column) {
       case CircuitColumn::Label:
         cells.push_back(section.label);
@@ -127,7 +147,16 @@ std::vector<std::string> SectionCells(const Section& section, const SectionFigur
       case CircuitColumn::Rating:
         cells.emplace_back(RatingWords(figures.calculation.band));
         break;
+      case CircuitColumn::Share:
+        break;  // the windows' own
     }
   }
+  return cells;
+}
+
+std::vector<std::string> SectionViewCells(const Section& section, const SectionFigures& figures,
+                                          std::int64_t circuitPa, std::string_view decimalSeparator) {
+  std::vector<std::string> cells = SectionCells(section, figures, decimalSeparator);
+  cells.push_back(ShareText(figures.totalPa, circuitPa, decimalSeparator));
   return cells;
 }

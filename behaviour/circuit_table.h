@@ -32,6 +32,8 @@ enum class CircuitColumn {
   Components,
   Total,
   Rating,
+  // Shown by the windows only, not in the report, the sheet or the copy:
+  Share,  // the section's part of the circuit's loss [%]
 };
 
 struct CircuitColumnInfo {
@@ -39,15 +41,27 @@ struct CircuitColumnInfo {
   std::string_view caption;  // "Súrlódás [Pa]", also the column's accessible name
   bool number = true;        // right-aligned
   bool input = false;        // typed or chosen by the user; the others are figures
+  std::string_view heading;  // the caption where a window has little room: "L [m]"
 };
 
+// The sections' table as the report, the sheet and the copy write it.
 std::span<const CircuitColumnInfo> CircuitColumns();
+// The table as the windows show it: the report's columns, then the ones
+// only shown (a column's position is its CircuitColumn's value).
+std::span<const CircuitColumnInfo> CircuitViewColumns();
 
 // A section's row: one text for each column, in CircuitColumns() order.
 // The heat output and difference are empty where the section has its own
 // flow; the gradient is "-" from 10 000 Pa/m, as the window writes it.
 std::vector<std::string> SectionCells(const Section& section, const SectionFigures& figures,
                                       std::string_view decimalSeparator);
+
+// The same with the texts of the windows' own columns after them, in
+// CircuitViewColumns() order; the share is of the circuit's loss given.
+std::vector<std::string> SectionViewCells(const Section& section, const SectionFigures& figures,
+                                          std::int64_t circuitPa, std::string_view decimalSeparator);
+// A part of a whole in per cent, to one decimal: "71,1"; "0" of nothing.
+std::string ShareText(std::int64_t part, std::int64_t whole, std::string_view decimalSeparator);
 
 // Whole pascals as kilopascals: 25471 is "25,471".
 std::string KilopascalText(std::int64_t pascals, std::string_view decimalSeparator);

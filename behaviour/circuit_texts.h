@@ -53,6 +53,10 @@ inline constexpr std::string_view kLargestCaption = "Legnagyobb hozzájárulás"
 inline constexpr std::string_view kCircuitSheetName = "körlap";  // the printed sheet's document title
 inline constexpr std::string_view kCircuitSheetSubtitle = "Kör nyomásvesztesége és szivattyú emelőmagassága";
 inline constexpr std::string_view kPrintedAtCaption = "Nyomtatás ideje: ";
+inline constexpr std::string_view kSectionNumberColumn = "Sz.";
+inline constexpr std::string_view kSheetDetailsHeading =
+    "A szakaszok idomai, saját ellenállásai, szelepei és berendezései";
+inline constexpr std::string_view kPageWord = "oldal";
 
 // The circuit's windows: commands, the selected section's lists, and the
 // questions about files.
@@ -89,6 +93,12 @@ inline constexpr std::string_view kKvColumn = "Kv [m3/h]";
 inline constexpr std::string_view kPressureDropColumn = "Δp [kPa]";
 inline constexpr std::string_view kAddEntry = "Hozzáadás";
 inline constexpr std::string_view kRemoveEntry = "Törlés";
+inline constexpr std::string_view kComponentsColumnTip =
+    "A berendezések nyomásesése pascalban; a kiválasztott szakasz Berendezések listája kPa-ban adja meg őket";
+inline constexpr std::string_view kComponentsNote = "A nyomásesés kPa-ban; a táblázat pascalban összegzi.";
+inline constexpr std::string_view kShareColumnTip =
+    "A szakasz része a kör nyomásveszteségéből; a fejlécre kattintva e szerint rendez";
+inline constexpr std::string_view kEmptyCircuit = "A kör még üres. Adjon hozzá egy szakaszt:";
 inline constexpr std::string_view kCircuitFileFilter = "Kör (*.kor)";
 inline constexpr std::string_view kUnsavedQuestion = "A kör változásai nincsenek mentve. Menti őket?";
 inline constexpr std::string_view kSave = "Mentés";
@@ -99,6 +109,9 @@ inline constexpr std::string_view kRecoveryQuestion =
 inline constexpr std::string_view kRestore = "Visszaállítás";
 inline constexpr std::string_view kFileNotSaved = "A kör nem menthető: ";
 inline constexpr std::string_view kFileNotRead = "nem olvasható: ";
+inline constexpr std::string_view kNoSpaceLeft = "nincs elég hely a lemezen";
+inline constexpr std::string_view kNotAllowedToWrite = "nincs jogosultság az íráshoz";
+inline constexpr std::string_view kWriteFailed = "írási hiba";
 inline constexpr std::string_view kNoSuchFile = "nincs ilyen fájl";
 inline constexpr std::string_view kNotAllowedToRead = "nincs jogosultság az olvasásához";
 inline constexpr std::string_view kIsAFolder = "ez egy mappa, nem fájl";
