@@ -3,11 +3,29 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 #include "form1_style.h"
 #include "program_version.h"
 #include "shared_icon_style.h"
+
+namespace {
+
+// Earlier versions kept their settings under Qt's "Unknown Organization":
+// taken over once, where there are none of this version's.
+void KeepEarlierSettings() {
+  QSettings now;
+  if (!now.allKeys().isEmpty()) {
+    return;
+  }
+  const QSettings earlier(QStringLiteral("Unknown Organization"), QCoreApplication::applicationName());
+  for (const QString& key : earlier.allKeys()) {
+    now.setValue(key, earlier.value(key));
+  }
+}
+
+}  // namespace
 
 void SetUpApplication() {
   // The name gives the X11 window class (the desktop entry's StartupWMClass);
@@ -15,6 +33,9 @@ void SetUpApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("sorvane-flow"));
   QCoreApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.vavizir_irod.sorvane_flow"));
+  // The settings (the recent circuits) in ~/.config/sorvane-flow/.
+  QCoreApplication::setOrganizationName(QStringLiteral("sorvane-flow"));
+  KeepEarlierSettings();
 
   // Qt's own texts (the fields' context menu, the print preview) in the
   // user's language where Qt has it, Hungarian among them.

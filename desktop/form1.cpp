@@ -124,6 +124,7 @@ void Form1::DescribeTypedFields() {
     }
     field.widget->installEventFilter(this);
   }
+  flowField_->viewport()->installEventFilter(this);
 }
 
 const Form1::TypedField& Form1::Field(InputField rule) const {
@@ -367,8 +368,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     PressByAccessKey(static_cast<QPushButton*>(watched));
     return true;
   }
-  // The flow field's own context menu, with the flow from a heat output.
-  if (event->type() == QEvent::ContextMenu && watched == flowField_) {
+  // The flow field's own context menu, with the flow from a heat output: a
+  // right click lands on the field's viewport, the menu key on the field.
+  if (event->type() == QEvent::ContextMenu && (watched == flowField_ || watched == flowField_->viewport())) {
     QMenu* menu = flowField_->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();

@@ -62,6 +62,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     contextMenu_ = new QMenu(this);
     contextMenu_->addAction(copyAction_);
     contextMenu_->addAction(printAction_);
+    contextMenu_->addAction(circuitAction_);
   }
   contextMenu_->popup(event->globalPos());
   event->accept();

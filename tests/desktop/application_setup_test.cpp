@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QSettings>
 #include <QTest>
 #include <memory>
 
@@ -22,6 +23,10 @@ class ApplicationSetupTest : public QObject {
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.vavizir_irod.sorvane_flow"));
     QVERIFY(qobject_cast<SharedIconStyle*>(QApplication::style()) != nullptr);
+    // Its settings under its own name, not Qt's "Unknown Organization".
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("sorvane-flow"));
+    QVERIFY2(QSettings().fileName().endsWith(QStringLiteral("/sorvane-flow/sorvane-flow.conf")),
+             qPrintable(QSettings().fileName()));
   }
 
   // A field's own context menu speaks the user's language: Hungarian under

@@ -653,11 +653,16 @@ class Form1Test : public QObject {
     QTest::keyClick(Find<QPushButton>("Command1"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     const QList<QAction*> items = OpenContextMenu(Find<QWidget>("Picture3"));
-    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.size(), 3);
     QCOMPARE(items[0]->text(), QStringLiteral("Eredmények másolása"));
     QCOMPARE(items[1]->text(), QStringLiteral("Nyomtatás…"));
     QVERIFY(!items[0]->isEnabled());
     QVERIFY(!items[1]->isEnabled());
+    // The circuit's window, with its key shown, is there from the start.
+    QCOMPARE(items[2]->text(), QStringLiteral("Kör…"));
+    QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    QVERIFY(items[2]->isShortcutVisibleInContextMenu());
+    QVERIFY(items[2]->isEnabled());
     QApplication::activePopupWidget()->close();
   }
 

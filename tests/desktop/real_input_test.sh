@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program with real X keyboard and mouse events (xdotool):
 # a click on Calculate, and on Exit, while the focused field holds a bad text;
-# a wheel turn over a list; Ctrl+C of the calculation's record.
+# a wheel turn over a list; Ctrl+C of the calculation's record; a right
+# click on the flow field.
 # Each must show the message (titled "Hibás bemenő adat") once; after OK the field shows the value put
 # back, Calculate runs on it without a second click and is not left pressed,
 # and Exit ends the program. Run under with_x_display.sh.
@@ -135,6 +136,17 @@ click "$TEXT1"
 xdotool key --clearmodifiers ctrl+a ctrl+c
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 eventually clipboard_is 2 || fail "the flow field shows '$(clipboard)', not 2"
+
+# A right click where the pointer is on the flow field (its viewport, not
+# the field itself) offers the flow from a heat output: its menu's last item
+# opens the dialog.
+xdotool mousemove --window "$wid" $TEXT1 click 3
+sleep 0.4
+xdotool key Up Return
+heat_dialog() { xdotool search --onlyvisible --name '^Térfogatáram hőteljesítményből$' >/dev/null 2>&1; }
+eventually heat_dialog || fail "a right click on the flow field does not offer the flow from a heat output"
+xdotool key Escape
+sleep 0.3
 
 # A bad length, then a click on Exit: the message, then the program ends.
 type_into "$TEXT3" abc
