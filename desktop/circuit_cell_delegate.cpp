@@ -3,12 +3,18 @@
 #include <QComboBox>
 
 #include "circuit_document.h"
+#include "circuit_table_model.h"
 #include "qt_text.h"
+#include "size_list_columns.h"
 
 namespace {
 
 CircuitColumn ColumnAt(const QModelIndex& index) {
-  return CircuitColumns()[static_cast<std::size_t>(index.column())].column;
+  return CircuitViewColumns()[static_cast<std::size_t>(index.column())].column;
+}
+
+std::size_t SectionAt(const QModelIndex& index) {
+  return static_cast<const CircuitTableModel*>(index.model())->SectionAt(index.row());
 }
 
 }  // namespace
@@ -23,17 +29,24 @@ QWidget* CircuitCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     return QStyledItemDelegate::createEditor(parent, option, index);
   }
   auto* list = new QComboBox(parent);
-  const Section& section = document_.Get().sections[static_cast<std::size_t>(index.row())];
+  const std::size_t section = SectionAt(index);
+  const Section& s = document_.Get().sections[section];
+  if (column == CircuitColumn::Size) {
+    MakeSizeListColumns(list, QStringLiteral("sizes"));
+  }
   for (const std::string_view item :
-       column == CircuitColumn::PipeType ? PipeTypeItems() : SizeItems(section.pipeType)) {
+       column == CircuitColumn::PipeType ? PipeTypeItems() : SizeItems(s.pipeType)) {
     list->addItem(ToQString(item));
+  }
+  if (column == CircuitColumn::Size) {
+    ShowSizePreviews(list, document_.SizePreviews(section), list->fontMetrics().height() + 8);
   }
   return list;
 }
 
 void CircuitCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   if (auto* list = qobject_cast<QComboBox*>(editor)) {
-    const Section& section = document_.Get().sections[static_cast<std::size_t>(index.row())];
+    const Section& section = document_.Get().sections[SectionAt(index)];
     list->setCurrentIndex(ColumnAt(index) == CircuitColumn::PipeType ? section.pipeType : section.size);
     return;
   }

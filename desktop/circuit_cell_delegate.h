@@ -1,6 +1,7 @@
 // How a section's cell is edited in place: the pipe type and the size from
-// their lists, as the main window's; every other input as a text, checked
-// by the window's rules once it is committed.
+// their lists, as the main window's (the sizes with the velocity and
+// gradient each would give the section); every other input as a text,
+// checked by the window's rules once it is committed.
 #pragma once
 
 #include <QStyledItemDelegate>

@@ -1,10 +1,19 @@
 #include "circuit_files.h"
 
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStorageInfo>
+#include <algorithm>
+#include <map>
+#include <memory>
 
 #include "circuit_file.h"
 #include "circuit_texts.h"
@@ -15,26 +24,107 @@ namespace {
 constexpr int kRecentCount = 8;
 const QString kRecentKey = QStringLiteral("recentCircuits");
 
-QString RecoveryCircuit() { return RecoveryFolder() + QStringLiteral("/recovery.kor"); }
-QString RecoveryPath() { return RecoveryFolder() + QStringLiteral("/recovery.path"); }
+// This running program's name for its recovery copy: its process and when
+// it started, so that a later program given the same process number does
+// not take a copy a crash left for its own.
+const QString& OwnId() {
+  static const QString id = QStringLiteral("-%1-%2")
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(QDateTime::currentMSecsSinceEpoch());
+  return id;
+}
 
+QString CopyOf(const QString& id) { return RecoveryFolder() + QStringLiteral("/recovery%1.kor").arg(id); }
+QString PathOf(const QString& id) { return RecoveryFolder() + QStringLiteral("/recovery%1.path").arg(id); }
+QString LockOf(const QString& id) { return RecoveryFolder() + QStringLiteral("/recovery%1.lock").arg(id); }
+
+// A lock that is the lock of a running program only: never stale by age,
+// stale once its program has gone.
+std::unique_ptr<QLockFile> MakeLock(const QString& id) {
+  auto lock = std::make_unique<QLockFile>(LockOf(id));
+  lock->setStaleLockTime(0);
+  return lock;
+}
+
+// The locks this program holds: its own copy's, and a claimed copy's.
+std::map<QString, std::unique_ptr<QLockFile>>& HeldLocks() {
+  static std::map<QString, std::unique_ptr<QLockFile>> locks;
+  return locks;
+}
+
+bool Hold(const QString& id) {
+  auto& held = HeldLocks()[id];
+  if (!held) {
+    held = MakeLock(id);
+  }
+  return held->isLocked() || held->tryLock(0);
+}
+
+void LetGo(const QString& id) { HeldLocks().erase(id); }
+
+// Why a write to the path failed, in Hungarian.
+QString WriteProblem(const QString& path, qint64 bytes, bool opened, const QString& detail) {
+  const QFileInfo file(path);
+  const QFileInfo folder(file.absolutePath());
+  QString reason;
+  QStorageInfo storage(file.absolutePath());
+  storage.refresh();
+  if (!opened && (!folder.isWritable() || (file.exists() && !file.isWritable()))) {
+    reason = ToQString(kNotAllowedToWrite);
+  } else if (storage.isValid() && storage.bytesAvailable() < bytes + 4096) {
+    reason = ToQString(kNoSpaceLeft);
+  } else {
+    reason = ToQString(kWriteFailed) + QStringLiteral(" (%1)").arg(detail);
+  }
+  return QStringLiteral("„%1”: ").arg(file.fileName()) + reason;
+}
+
+// The bytes as the file's whole content, or the file as it was: every
+// write is checked (unbuffered, so that none is left to a flush whose
+// failure would go unseen) and synced before the new file takes the old
+// one's place.
 QString Written(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return file.errorString();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return WriteProblem(path, bytes.size(), false, file.errorString());
+  }
+  if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0) {
+    const QString problem = WriteProblem(path, bytes.size(), true, file.errorString());
+    file.cancelWriting();
+    return problem;
+  }
+  if (!file.commit()) {
+    return WriteProblem(path, bytes.size(), true, file.errorString());
   }
   return {};
 }
 
 }  // namespace
 
-OpenedCircuit ReadCircuitFile(const QString& path, const std::string& decimalSeparator) {
-  QFile file(path);
-  const QString name = QFileInfo(path).fileName();
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {std::nullopt, QStringLiteral("„%1”: ").arg(name) + ToQString(kFileNotRead) + file.errorString()};
+OpenedCircuit ReadCircuitFile(const QString& path, const std::string& decimalSeparator,
+                              const QString& shownName) {
+  const QFileInfo info(path);
+  const QString name = shownName.isEmpty() ? info.fileName() : shownName;
+  const auto refused = [&name](FileProblem problem) {
+    return OpenedCircuit{std::nullopt, ToQString(FileProblemMessage(name.toStdString(), problem))};
+  };
+  if (!info.exists()) {
+    return refused(FileProblem::Missing);
   }
-  const QByteArray bytes = file.readAll();
+  if (info.isDir()) {
+    return refused(FileProblem::Folder);
+  }
+  if (info.size() > static_cast<qint64>(kMostCircuitFileBytes)) {
+    return refused(FileProblem::TooLarge);
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return refused(info.isReadable() ? FileProblem::Unreadable : FileProblem::NotAllowed);
+  }
+  const QByteArray bytes = file.read(static_cast<qint64>(kMostCircuitFileBytes) + 1);
+  if (file.error() != QFileDevice::NoError) {
+    return refused(FileProblem::Unreadable);
+  }
   ReadCircuitResult read =
       ReadCircuit(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                   name.toStdString(), decimalSeparator);
@@ -46,7 +136,13 @@ QString WriteCircuitFile(const QString& path, const Circuit& circuit) {
   return error.isEmpty() ? QString() : ToQString(kFileNotSaved) + error;
 }
 
-QStringList RecentCircuits() { return QSettings().value(kRecentKey).toStringList(); }
+QStringList RecentCircuits() {
+  QStringList recent = QSettings().value(kRecentKey).toStringList();
+  recent.erase(std::remove_if(recent.begin(), recent.end(),
+                              [](const QString& path) { return !QFileInfo::exists(path); }),
+               recent.end());
+  return recent;
+}
 
 void NoteRecentCircuit(const QString& path) {
   QStringList recent = RecentCircuits();
@@ -67,31 +163,50 @@ QString RecoveryFolder() {
   return state + QStringLiteral("/sorvane-flow");
 }
 
+QString RecoveryCopyPath() { return CopyOf(OwnId()); }
+
 void WriteRecovery(const Circuit& circuit, const QString& path) {
-  if (!QDir().mkpath(RecoveryFolder())) {
+  if (!QDir().mkpath(RecoveryFolder()) || !Hold(OwnId())) {
     return;  // the working copy stays in memory; nothing else to do
   }
-  (void)Written(RecoveryPath(), path.toUtf8());
-  (void)Written(RecoveryCircuit(), QByteArray::fromStdString(WriteCircuit(circuit)));
+  (void)Written(PathOf(OwnId()), path.toUtf8());
+  (void)Written(CopyOf(OwnId()), QByteArray::fromStdString(WriteCircuit(circuit)));
 }
 
 void RemoveRecovery() {
-  QFile::remove(RecoveryCircuit());
-  QFile::remove(RecoveryPath());
+  QFile::remove(CopyOf(OwnId()));
+  QFile::remove(PathOf(OwnId()));
 }
 
-std::optional<Recovery> ReadRecovery() {
-  if (!QFileInfo::exists(RecoveryCircuit())) {
-    return std::nullopt;
+std::optional<Recovery> ClaimRecovery() {
+  QDir folder(RecoveryFolder());
+  const QFileInfoList copies =
+      folder.entryInfoList({QStringLiteral("recovery*.kor")}, QDir::Files, QDir::Time);  // newest first
+  for (const QFileInfo& copy : copies) {
+    const QString name = copy.completeBaseName();
+    const QString id = name.mid(static_cast<int>(QStringLiteral("recovery").size()));
+    if (id == OwnId() || !Hold(id)) {
+      continue;  // this program's own, or a running program's
+    }
+    OpenedCircuit opened = ReadCircuitFile(copy.absoluteFilePath(), ",");
+    if (!opened.circuit) {
+      LetGo(id);  // not a circuit: left as it is
+      continue;
+    }
+    QFile path(PathOf(id));
+    QString original;
+    if (path.open(QIODevice::ReadOnly)) {
+      original = QString::fromUtf8(path.readAll());
+    }
+    return Recovery{std::move(*opened.circuit), original, copy.absoluteFilePath()};
   }
-  OpenedCircuit opened = ReadCircuitFile(RecoveryCircuit(), ",");
-  if (!opened.circuit) {
-    return std::nullopt;
-  }
-  QFile path(RecoveryPath());
-  QString original;
-  if (path.open(QIODevice::ReadOnly)) {
-    original = QString::fromUtf8(path.readAll());
-  }
-  return Recovery{std::move(*opened.circuit), original};
+  return std::nullopt;
+}
+
+void ReleaseRecovery(const Recovery& recovery) {
+  const QString id =
+      QFileInfo(recovery.copy).completeBaseName().mid(static_cast<int>(QStringLiteral("recovery").size()));
+  QFile::remove(CopyOf(id));
+  QFile::remove(PathOf(id));
+  LetGo(id);
 }

@@ -2,6 +2,8 @@
 
 #include <QBrush>
 #include <QFont>
+#include <algorithm>
+#include <numeric>
 
 #include "circuit_texts.h"
 #include "form1_style.h"
@@ -9,32 +11,43 @@
 
 namespace {
 
-CircuitColumn ColumnAt(int column) { return CircuitColumns()[static_cast<std::size_t>(column)].column; }
+const CircuitColumnInfo& InfoAt(int column) { return CircuitViewColumns()[static_cast<std::size_t>(column)]; }
 
 }  // namespace
 
 CircuitTableModel::CircuitTableModel(const CircuitDocument& document, EditCell edit, QObject* parent)
-    : QAbstractTableModel(parent), document_(document), edit_(std::move(edit)) {}
+    : QAbstractTableModel(parent), document_(document), edit_(std::move(edit)) {
+  Order();
+}
 
 int CircuitTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(document_.Get().sections.size());
+  return parent.isValid() ? 0 : static_cast<int>(sections_.size());
 }
 
 int CircuitTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(CircuitColumns().size());
+  return parent.isValid() ? 0 : static_cast<int>(CircuitViewColumns().size());
+}
+
+std::size_t CircuitTableModel::SectionAt(int row) const { return sections_[static_cast<std::size_t>(row)]; }
+
+int CircuitTableModel::RowOf(std::size_t section) const {
+  return section < rows_.size() ? rows_[section] : -1;
 }
 
 QVariant CircuitTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) {
+  if (!index.isValid() || index.row() >= rowCount()) {
     return {};
   }
-  const auto section = static_cast<std::size_t>(index.row());
-  const CircuitColumnInfo& column = CircuitColumns()[static_cast<std::size_t>(index.column())];
+  const std::size_t section = SectionAt(index.row());
+  const CircuitColumnInfo& column = InfoAt(index.column());
   const bool largest = document_.Figures().largest == section;
+  const auto text = [&] {
+    return ToQString(document_.Cells(section)[static_cast<std::size_t>(index.column())]);
+  };
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return ToQString(document_.Cells(section)[static_cast<std::size_t>(index.column())]);
+      return text();
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(column.number ? Qt::AlignRight | Qt::AlignVCenter
                                                : Qt::AlignLeft | Qt::AlignVCenter);
@@ -56,8 +69,9 @@ QVariant CircuitTableModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::ToolTipRole:
-      if (column.column == CircuitColumn::PipeType) {
-        return ToQString(document_.Cells(section)[static_cast<std::size_t>(index.column())]);
+      // A text the column cuts is whole in its tip.
+      if (!column.number) {
+        return text();
       }
       return {};
     case Qt::AccessibleDescriptionRole:
@@ -68,22 +82,37 @@ QVariant CircuitTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CircuitTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
+  if (orientation == Qt::Vertical) {
+    if (role == Qt::DisplayRole && section < rowCount()) {
+      return static_cast<int>(SectionAt(section)) + 1;  // the section's number, whatever the order
+    }
     return {};
   }
-  if (orientation == Qt::Vertical) {
-    return section + 1;
+  const CircuitColumnInfo& info = InfoAt(section);
+  switch (role) {
+    case Qt::DisplayRole: {
+      // The short caption, its unit on a line of its own.
+      QString heading = ToQString(info.heading);
+      return heading.replace(QStringLiteral(" ["), QStringLiteral("\n["));
+    }
+    case Qt::AccessibleTextRole:
+      return ToQString(info.caption);
+    case Qt::ToolTipRole:
+      if (info.column == CircuitColumn::Components) {
+        return ToQString(info.caption) + QStringLiteral(": ") + ToQString(kComponentsColumnTip);
+      }
+      if (info.column == CircuitColumn::Share) {
+        return ToQString(info.caption) + QStringLiteral(": ") + ToQString(kShareColumnTip);
+      }
+      return ToQString(info.caption);
+    default:
+      return {};
   }
-  QString caption = ToQString(CircuitColumns()[static_cast<std::size_t>(section)].caption);
-  if (role == Qt::DisplayRole) {
-    caption.replace(QStringLiteral(" ["), QStringLiteral("\n["));  // the unit on a line of its own
-  }
-  return caption;
 }
 
 Qt::ItemFlags CircuitTableModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-  if (index.isValid() && CircuitColumns()[static_cast<std::size_t>(index.column())].input) {
+  if (index.isValid() && InfoAt(index.column()).input) {
     flags |= Qt::ItemIsEditable;
   }
   return flags;
@@ -93,10 +122,49 @@ bool CircuitTableModel::setData(const QModelIndex& index, const QVariant& value,
   if (!index.isValid() || role != Qt::EditRole) {
     return false;
   }
-  return edit_(static_cast<std::size_t>(index.row()), ColumnAt(index.column()), value);
+  return edit_(SectionAt(index.row()), InfoAt(index.column()).column, value);
+}
+
+// Only the share sorts; any other column gives the circuit's order back.
+void CircuitTableModel::sort(int column, Qt::SortOrder order) {
+  const bool share = column >= 0 && InfoAt(column).column == CircuitColumn::Share;
+  if (share == sorted_ && (!share || order == order_)) {
+    return;
+  }
+  emit layoutAboutToBeChanged();
+  sorted_ = share;
+  order_ = order;
+  Order();
+  emit layoutChanged();
+}
+
+void CircuitTableModel::Order() {
+  const std::size_t count = document_.Get().sections.size();
+  sections_.resize(count);
+  std::iota(sections_.begin(), sections_.end(), std::size_t{0});
+  if (sorted_) {
+    const auto& figures = document_.Figures().sections;
+    std::stable_sort(sections_.begin(), sections_.end(), [&figures, this](std::size_t a, std::size_t b) {
+      return order_ == Qt::DescendingOrder ? figures[a].totalPa > figures[b].totalPa
+                                           : figures[a].totalPa < figures[b].totalPa;
+    });
+  }
+  rows_.assign(count, -1);
+  for (std::size_t row = 0; row < count; ++row) {
+    rows_[sections_[row]] = static_cast<int>(row);
+  }
 }
 
 void CircuitTableModel::RowsChanged() {
   beginResetModel();
+  Order();
   endResetModel();
+}
+
+void CircuitTableModel::FiguresChanged() {
+  if (sorted_) {
+    emit layoutAboutToBeChanged();
+    Order();
+    emit layoutChanged();
+  }
 }

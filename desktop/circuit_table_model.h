@@ -1,12 +1,14 @@
 // The circuit's sections as a Qt table: one row a section, the columns of
-// the behaviour's circuit table with their captions, each figure as the
+// the behaviour's table as the windows show it, each figure as the
 // behaviour writes it, the gradient on its band's colour and the section
-// that contributes most in bold. An edited cell goes to the window, which
-// applies it (or shows why not).
+// that contributes most in bold. The rows follow the circuit, or its
+// sections' shares of the loss where the share's header was clicked. An
+// edited cell goes to the window, which applies it (or shows why not).
 #pragma once
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <vector>
 
 #include "circuit_document.h"
 
@@ -26,11 +28,26 @@ class CircuitTableModel : public QAbstractTableModel {
   [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  void sort(int column, Qt::SortOrder order) override;
 
   // The rows changed (added, taken away, moved, another circuit).
   void RowsChanged();
+  // The figures changed: where the rows follow the shares, they follow them
+  // again.
+  void FiguresChanged();
+  // The section a row shows, and the row that shows a section.
+  [[nodiscard]] std::size_t SectionAt(int row) const;
+  [[nodiscard]] int RowOf(std::size_t section) const;
+  // Whether the rows follow the shares (and in which order).
+  [[nodiscard]] bool SortedByShare() const { return sorted_; }
 
  private:
+  void Order();
+
   const CircuitDocument& document_;
   EditCell edit_;
+  bool sorted_ = false;
+  Qt::SortOrder order_ = Qt::DescendingOrder;
+  std::vector<std::size_t> sections_;  // a row's section
+  std::vector<int> rows_;              // a section's row
 };

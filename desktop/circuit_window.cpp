@@ -1,12 +1,6 @@
 #include "circuit_window.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,28 +8,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QUndoCommand>
-#include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "circuit_cell_delegate.h"
-#include "circuit_file.h"
-#include "circuit_files.h"
-#include "circuit_printing.h"
-#include "circuit_sheet.h"
 #include "circuit_table_model.h"
 #include "circuit_texts.h"
-#include "form1.h"
 #include "form1_style.h"
 #include "message_box.h"
 #include "qt_text.h"
@@ -44,36 +30,8 @@
 
 namespace {
 
-// An edit as the undo stack keeps it: the circuit before and after.
-class CircuitChange : public QUndoCommand {
- public:
-  CircuitChange(CircuitWindow* window, const QString& what, Circuit before, Circuit after)
-      : QUndoCommand(what), window_(window), before_(std::move(before)), after_(std::move(after)) {}
-  void undo() override { window_->Apply(before_); }
-  void redo() override {
-    if (done_) {
-      window_->Apply(after_);
-    }
-    done_ = true;  // the first time, the change is already made
-  }
-
- private:
-  CircuitWindow* window_;
-  Circuit before_;
-  Circuit after_;
-  bool done_ = false;
-};
-
-// How many rows fitting a column to its texts measures.
-constexpr int kRowsMeasured = 20;
-
 QString Text(std::string_view text) { return ToQString(text); }
-
 QString NameOf(std::string_view caption) { return ToQString(WithoutColon(caption)); }
-
-bool IsCircuitFile(const QString& path) {
-  return path.endsWith(ToQString(kCircuitExtension), Qt::CaseInsensitive);
-}
 
 // A panel of the window's light yellow with a sunken edge.
 QFrame* Panel(QWidget* parent) {
@@ -87,100 +45,89 @@ QFrame* Panel(QWidget* parent) {
   return panel;
 }
 
+// A line of text that never widens the window: cut with "…" where it does
+// not fit, whole in its tip.
+class ElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void SetWholeText(const QString& text) {
+    setText(text);
+    setToolTip(text);
+    setAccessibleName(text);
+  }
+  [[nodiscard]] QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+  [[nodiscard]] QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()),
+                     fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
+  }
+};
+
+// The widest a column of words may be, in characters of the table's font:
+// longer labels and pipe types are cut, whole in their tips.
+constexpr int kWidestTextColumn = 22;
+
 }  // namespace
 
-CircuitWindow::CircuitWindow(Form1* mainWindow)
-    : QMainWindow(mainWindow, Qt::Window),
-      mainWindow_(mainWindow),
-      document_(QLocale::system().decimalPoint().toStdString()) {
+CircuitWindow::CircuitWindow(QWidget* parent, CalculationSource calculation)
+    : QMainWindow(parent, Qt::Window),
+      calculation_(std::move(calculation)),
+      editor_(QLocale::system().decimalPoint().toStdString()) {
   setObjectName(QStringLiteral("CircuitWindow"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAcceptDrops(true);
   setPalette(LightPalette(WindowColour::Amber));
   setAutoFillBackground(true);
   setFont(UiFont(FontRole::Sans, 12));
-  undo_ = new QUndoStack(this);
   recoveryTimer_ = new QTimer(this);
   recoveryTimer_->setSingleShot(true);
   recoveryTimer_->setInterval(250);
   connect(recoveryTimer_, &QTimer::timeout, this, &CircuitWindow::KeepRecoveryCopy);
-  connect(undo_, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
-  connect(undo_, &QUndoStack::indexChanged, this, [this] { recoveryTimer_->start(); });
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(10, 8, 10, 8);
   layout->addWidget(BuildInputs());
 
-  model_ = new CircuitTableModel(
-      document_,
-      [this](std::size_t section, CircuitColumn column, const QVariant& value) {
-        const bool choice = column == CircuitColumn::PipeType || column == CircuitColumn::Size;
-        const std::string text = value.toString().toStdString();
-        const int position = value.toInt();
-        bool taken = false;
-        Edit(Text(CircuitColumns()[static_cast<std::size_t>(column)].caption), [&](CircuitDocument& d) {
-          std::optional<Refusal> refusal = !choice ? d.SetCell(section, column, text)
-                                           : column == CircuitColumn::PipeType
-                                               ? d.ChoosePipeType(section, position)
-                                               : d.ChooseSize(section, position);
-          taken = !refusal;
-          return refusal;
-        });
-        return taken;
-      },
-      this);
-  table_ = new QTableView(central);
-  table_->setObjectName(QStringLiteral("sections"));
-  table_->setAccessibleName(Text(kSectionsCaption));
-  table_->setModel(model_);
-  table_->setItemDelegate(new CircuitCellDelegate(document_, table_));
-  table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-  table_->setTabKeyNavigation(false);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // The long pipe-type names are cut (their whole name is the cell's tip).
-  table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(CircuitColumn::PipeType),
-                                                   QHeaderView::Interactive);
-  table_->horizontalHeader()->resizeSection(static_cast<int>(CircuitColumn::PipeType), 150);
-  table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this] { details_->Show(CurrentSection()); });
-
   details_ = new SectionDetails(
-      document_, [this](const QString& what, const auto& change) { Edit(what, change); }, central);
+      editor_.Document(), [this](const auto& command) { Command(command); }, central);
   details_->setObjectName(QStringLiteral("sectionDetails"));
   auto* detailsPanel = Panel(central);
   auto* detailsLayout = new QVBoxLayout(detailsPanel);
   detailsLayout->setContentsMargins(8, 6, 8, 6);
   detailsLayout->addWidget(details_);
 
+  tableOrHint_ = new QStackedWidget(central);
+  tableOrHint_->addWidget(BuildTable());
+  tableOrHint_->addWidget(BuildEmptyHint());
   auto* split = new QSplitter(Qt::Vertical, central);
-  split->addWidget(table_);
+  split->addWidget(tableOrHint_);
   split->addWidget(detailsPanel);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
   split->setChildrenCollapsible(false);
+  split->setSizes({330, 200});
   layout->addWidget(split, 1);
   layout->addWidget(BuildTotals());
   setCentralWidget(central);
   BuildMenus();
   ShowCircuit();
-  ShowTitle();
   setFocusProxy(table_);
-  resize(1000, 560);
+  // Wide enough for every column of a circuit's table at 100 %; a smaller
+  // screen takes it in as it is (KeepOnScreen).
+  resize(1180, 640);
 }
 
-// The undo stack and the controls go while the window is whole: cleared or
-// losing the focus as they are destroyed, they call back into it.
-CircuitWindow::~CircuitWindow() {
-  undo_->disconnect(this);
-  delete undo_;
-  delete takeCentralWidget();
-}
+// The controls go while the window is whole: losing the focus as they are
+// destroyed, they call back into it.
+CircuitWindow::~CircuitWindow() { delete takeCentralWidget(); }
+
+QString CircuitWindow::FilePath() const { return QString::fromStdString(editor_.FileName()); }
 
 QWidget* CircuitWindow::BuildInputs() {
   QFrame* panel = Panel(this);
@@ -198,29 +145,35 @@ QWidget* CircuitWindow::BuildInputs() {
   name_->setPlaceholderText(Text(kUntitledCircuit));
   connect(name_, &QLineEdit::editingFinished, this, [this] {
     const std::string text = name_->text().toStdString();
-    if (text != document_.Get().name) {
-      Edit(NameOf(kCircuitNameCaption), [&text](CircuitDocument& d) {
-        d.SetName(text);
+    if (text != editor_.Get().name) {
+      Command([&text](CircuitEditor& e) {
+        e.SetName(text);
         return std::optional<Refusal>();
       });
     }
   });
-  fluid_ = new QComboBox(panel);
-  fluid_->setObjectName(QStringLiteral("circuitFluid"));
+  // Lists as narrow as a few words: their long items are whole when open,
+  // and the chosen one in the tip.
+  const auto list = [panel](const QString& name, int characters) {
+    auto* box = new QComboBox(panel);
+    box->setObjectName(name);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(characters);
+    return box;
+  };
+  fluid_ = list(QStringLiteral("circuitFluid"), 18);
   for (const std::string_view item : FluidItems()) {
     fluid_->addItem(ToQString(item));
   }
-  connect(fluid_, &QComboBox::activated, this, [this](int fluid) {
-    Edit(NameOf(kFluidCaption), [fluid](CircuitDocument& d) { return d.SetFluid(fluid); });
-  });
-  fittingData_ = new QComboBox(panel);
-  fittingData_->setObjectName(QStringLiteral("fittingData"));
+  connect(fluid_, &QComboBox::activated, this,
+          [this](int fluid) { Command([fluid](CircuitEditor& e) { return e.SetFluid(fluid); }); });
+  fittingData_ = list(QStringLiteral("fittingData"), 24);
   for (const FittingDataInfo& data : FittingDataSets()) {
     fittingData_->addItem(ToQString(data.caption));
   }
   connect(fittingData_, &QComboBox::activated, this, [this](int data) {
-    Edit(NameOf(kFittingDataCaption), [data](CircuitDocument& d) {
-      d.SetFittingData(FittingDataSets()[static_cast<std::size_t>(data)].data);
+    Command([data](CircuitEditor& e) {
+      e.SetFittingData(FittingDataSets()[static_cast<std::size_t>(data)].data);
       return std::optional<Refusal>();
     });
   });
@@ -230,14 +183,14 @@ QWidget* CircuitWindow::BuildInputs() {
   margin_->setMaximumWidth(70);
   connect(margin_, &QLineEdit::editingFinished, this, [this] {
     const std::string text = margin_->text().toStdString();
-    if (text != document_.MarginText()) {
-      Edit(NameOf(kMarginCaption), [&text](CircuitDocument& d) { return d.SetMargin(text); });
+    if (text != editor_.Document().MarginText()) {
+      Command([&text](CircuitEditor& e) { return e.SetMargin(text); });
     }
   });
   grid->addWidget(caption(kCircuitNameCaption, name_), 0, 0);
   grid->addWidget(name_, 0, 1);
   grid->addWidget(caption(kFluidCaption, fluid_), 0, 2);
-  grid->addWidget(fluid_, 0, 3);
+  grid->addWidget(fluid_, 0, 3, 1, 3);
   grid->addWidget(caption(kFittingDataCaption, fittingData_), 1, 0);
   grid->addWidget(fittingData_, 1, 1, 1, 3);
   grid->addWidget(caption(kMarginCaption, margin_), 1, 4);
@@ -247,11 +200,109 @@ QWidget* CircuitWindow::BuildInputs() {
   return panel;
 }
 
+QWidget* CircuitWindow::BuildTable() {
+  model_ = new CircuitTableModel(
+      editor_.Document(),
+      [this](std::size_t section, CircuitColumn column, const QVariant& value) {
+        const bool choice = column == CircuitColumn::PipeType || column == CircuitColumn::Size;
+        const std::string text = value.toString().toStdString();
+        const int position = value.toInt();
+        bool taken = false;
+        Command([&](CircuitEditor& e) {
+          std::optional<Refusal> refusal = !choice ? e.SetCell(section, column, text)
+                                           : column == CircuitColumn::PipeType
+                                               ? e.ChoosePipeType(section, position)
+                                               : e.ChooseSize(section, position);
+          taken = !refusal;
+          return refusal;
+        });
+        return taken;
+      },
+      this);
+  table_ = new QTableView(this);
+  table_->setObjectName(QStringLiteral("sections"));
+  table_->setFont(UiFont(FontRole::Sans, 11));
+  table_->setAccessibleName(Text(kSectionsCaption));
+  table_->setModel(model_);
+  table_->setItemDelegate(new CircuitCellDelegate(editor_.Document(), table_));
+  table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+  table_->setTabKeyNavigation(false);
+  table_->setWordWrap(false);  // a figure stays one number on one line
+  table_->setTextElideMode(Qt::ElideRight);
+  QHeaderView* header = table_->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setDefaultAlignment(Qt::AlignCenter);
+  header->setSortIndicatorShown(false);
+  header->setSectionsClickable(true);
+  // The share's header sorts by it; again, the other way; any other header
+  // gives the circuit's order back.
+  connect(header, &QHeaderView::sectionClicked, this, [this, header](int column) {
+    const bool share = CircuitViewColumns()[static_cast<std::size_t>(column)].column == CircuitColumn::Share;
+    const std::optional<std::size_t> current = CurrentSection();
+    if (!share) {
+      model_->sort(-1, Qt::AscendingOrder);
+      header->setSortIndicatorShown(false);
+    } else {
+      const Qt::SortOrder order =
+          model_->SortedByShare() && header->sortIndicatorOrder() == Qt::DescendingOrder
+              ? Qt::AscendingOrder
+              : Qt::DescendingOrder;
+      model_->sort(column, order);
+      header->setSortIndicator(column, order);
+      header->setSortIndicatorShown(true);
+    }
+    if (current) {
+      SelectSection(*current);
+    }
+  });
+  // Rows as tall as a line of the table's text and its margins, whatever the
+  // style or the scale.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setMinimumSectionSize(table_->fontMetrics().height() + 6);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 10);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { details_->Show(CurrentSection()); });
+  connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FitColumns(); });
+  return table_;
+}
+
+// What an empty circuit shows in place of its table: how to begin.
+QWidget* CircuitWindow::BuildEmptyHint() {
+  auto* hint = new QWidget(this);
+  hint->setObjectName(QStringLiteral("emptyCircuit"));
+  auto* layout = new QVBoxLayout(hint);
+  layout->addStretch();
+  auto* text = new QLabel(Text(kEmptyCircuit), hint);
+  text->setAlignment(Qt::AlignCenter);
+  text->setWordWrap(true);
+  layout->addWidget(text);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  const auto button = [this, hint, buttons](const QString& name, std::string_view caption, auto slot) {
+    auto* b = new QPushButton(Text(caption), hint);
+    b->setObjectName(name);
+    connect(b, &QPushButton::clicked, this, slot);
+    buttons->addWidget(b);
+    return b;
+  };
+  button(QStringLiteral("addFirstSection"), kAddSection, [this] { AddSection(); });
+  button(QStringLiteral("firstSectionFromWindow"), kSectionFromWindow,
+         [this] { AddSectionFromMainWindow(); });
+  button(QStringLiteral("openInstead"), kOpenCircuit, [this] { Open(); });
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  layout->addStretch();
+  return hint;
+}
+
 QWidget* CircuitWindow::BuildTotals() {
   QFrame* panel = Panel(this);
   auto* row = new QHBoxLayout(panel);
   row->setContentsMargins(10, 4, 10, 4);
-  const auto figure = [this, panel, row](std::string_view caption, const QString& name) {
+  const auto figure = [panel, row](std::string_view caption, const QString& name) {
     row->addWidget(new QLabel(ToQString(caption) + QLatin1Char(':'), panel));
     auto* value = new QLabel(panel);
     value->setObjectName(name);
@@ -260,58 +311,15 @@ QWidget* CircuitWindow::BuildTotals() {
     value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     row->addWidget(value);
     row->addSpacing(24);
-    (void)this;
     return value;
   };
   totalLoss_ = figure(kTotalLossCaption, QStringLiteral("totalLoss"));
   pumpHead_ = figure(kPumpHeadCaption, QStringLiteral("pumpHead"));
-  largest_ = new QLabel(panel);
+  largest_ = new ElidedLabel(panel);
   largest_->setObjectName(QStringLiteral("largest"));
   row->addWidget(largest_, 1);
   return panel;
 }
-
-void CircuitWindow::BuildMenus() {
-  const auto action = [this](QMenu* menu, std::string_view text, const QKeySequence& keys, auto slot) {
-    auto* a = menu->addAction(ToQString(text));
-    a->setShortcut(keys);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  QMenu* file = menuBar()->addMenu(Text(kFileMenu));
-  action(file, kNewCircuit, QKeySequence::New, [this] { NewCircuit(); });
-  action(file, kOpenCircuit, QKeySequence::Open, [this] { Open(); });
-  recentMenu_ = file->addMenu(Text(kRecentCircuits));
-  connect(recentMenu_, &QMenu::aboutToShow, this, &CircuitWindow::FillRecentMenu);
-  action(file, kSaveCircuit, QKeySequence::Save, [this] { (void)Save(); });
-  action(file, kSaveCircuitAs, QKeySequence::SaveAs, [this] { (void)SaveAs(); });
-  file->addSeparator();
-  action(file, kPrintCircuit, QKeySequence::Print, [this] { PrintCircuit(); });
-  file->addSeparator();
-  action(file, kCloseCircuit, QKeySequence::Close, [this] { close(); });
-
-  QMenu* edit = menuBar()->addMenu(Text(kEditMenu));
-  QAction* undo = undo_->createUndoAction(this, Text(kUndo));
-  undo->setShortcut(QKeySequence::Undo);
-  QAction* redo = undo_->createRedoAction(this, Text(kRedo));
-  redo->setShortcut(QKeySequence::Redo);
-  edit->addAction(undo);
-  edit->addAction(redo);
-  edit->addSeparator();
-  action(edit, kAddSection, QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { AddSection(); });
-  action(edit, kSectionFromWindow, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert),
-         [this] { AddSectionFromMainWindow(); });
-  action(edit, kRemoveSection, QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { RemoveSection(); });
-  action(edit, kMoveSectionUp, QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Up), [this] { MoveSection(-1); });
-  action(edit, kMoveSectionDown, QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down),
-         [this] { MoveSection(1); });
-  edit->addSeparator();
-  QAction* copy = action(edit, kCopyCircuit, QKeySequence::Copy, [this] { CopyTable(); });
-  copy->setShortcutContext(Qt::WidgetShortcut);  // the table's Ctrl+C; a field copies its own selection
-  table_->addAction(copy);
-}
-
-bool CircuitWindow::Modified() const { return !undo_->isClean(); }
 
 void CircuitWindow::ShowMessage(const Message& message) {
   messageOpen_ = true;
@@ -319,14 +327,20 @@ void CircuitWindow::ShowMessage(const Message& message) {
   messageOpen_ = false;
 }
 
-void CircuitWindow::Edit(const QString& what,
-                         const std::function<std::optional<Refusal>(CircuitDocument&)>& change) {
+void CircuitWindow::Edit(const QString& name, const CircuitEditor::Edit& change) {
+  Command([&name, &change](CircuitEditor& e) { return e.Change(name.toStdString(), change); });
+}
+
+void CircuitWindow::Command(const std::function<std::optional<Refusal>(CircuitEditor&)>& command) {
   if (showing_) {
     return;  // the window filling its own fields
   }
-  Circuit before = document_.Get();
-  const std::optional<Refusal> refusal = change(document_);
+  const std::optional<Refusal> refusal = command(editor_);
   if (refusal) {
+    if (taking_) {
+      takenRefusal_ = refusal->message;  // shown by TakeTyping, at once
+      return;
+    }
     // Shown once the edit that brought it has ended (an editor may still be
     // committing); the window then shows the circuit as it stands.
     const Message message = refusal->message;
@@ -336,302 +350,164 @@ void CircuitWindow::Edit(const QString& what,
     });
     return;
   }
-  if (document_.Get() == before) {
-    ShowCircuit();
+  ShowCircuit();
+}
+
+// Each column as wide as its caption and the texts in sight (and the
+// section being edited); the words of labels and pipe types cut at a width,
+// whole in their tips.
+void CircuitWindow::FitColumns() {
+  if (model_->rowCount() == 0) {
+    table_->resizeColumnsToContents();
     return;
   }
-  undo_->push(new CircuitChange(this, what, std::move(before), document_.Get()));
-  ShowCircuit();
-}
-
-void CircuitWindow::Apply(const Circuit& circuit) {
-  const bool rows = circuit.sections.size() != document_.Get().sections.size();
-  document_.Replace(circuit);
-  if (rows) {
-    model_->RowsChanged();
-    FitColumns();
+  const QFontMetrics normal(table_->font());
+  QFont boldFont = table_->font();
+  boldFont.setBold(true);
+  const QFontMetrics bold(boldFont);
+  const QFontMetrics header(table_->horizontalHeader()->font());
+  const int first = std::max(0, table_->rowAt(0));
+  int last = table_->rowAt(table_->viewport()->height() - 1);
+  last = last < 0 ? model_->rowCount() - 1 : last;
+  std::vector<int> rows;
+  for (int row = first; row <= last; ++row) {
+    rows.push_back(row);
   }
-  ShowCircuit();
-}
-
-// The figures shown again. The view reads every cell afresh as it draws it;
-// telling it that the data changed would have its header measure the texts
-// of many rows for each edit (tens of milliseconds with a thousand).
-void CircuitWindow::ShowFigures() { table_->viewport()->update(); }
-
-// Each column as wide as its caption and the texts in sight; the long
-// pipe-type names are cut (the whole name is the cell's tip).
-void CircuitWindow::FitColumns() {
-  table_->resizeColumnsToContents();
-  const int pipeType = static_cast<int>(CircuitColumn::PipeType);
-  table_->horizontalHeader()->resizeSection(pipeType, std::min(table_->columnWidth(pipeType), 150));
+  if (const std::optional<std::size_t> current = CurrentSection()) {
+    rows.push_back(model_->RowOf(*current));
+  }
+  const int margin = 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 12;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    const CircuitColumnInfo& info = CircuitViewColumns()[static_cast<std::size_t>(c)];
+    int width = 0;
+    for (const QString& line :
+         model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split('\n')) {
+      width = std::max(width, header.horizontalAdvance(line) + margin + 8);
+    }
+    for (const int row : rows) {
+      const std::size_t section = model_->SectionAt(row);
+      const QFontMetrics& metrics = editor_.Document().Figures().largest == section ? bold : normal;
+      width = std::max(width, metrics.horizontalAdvance(
+                                  ToQString(editor_.Document().Cells(section)[static_cast<std::size_t>(c)])) +
+                                  margin);
+    }
+    if (!info.number) {
+      width = std::min(width, normal.averageCharWidth() * kWidestTextColumn);
+    }
+    table_->horizontalHeader()->resizeSection(c, width);
+  }
 }
 
 std::optional<std::size_t> CircuitWindow::CurrentSection() const {
   const QModelIndex current = table_->currentIndex();
-  if (!current.isValid() || current.row() >= static_cast<int>(document_.Get().sections.size())) {
+  if (!current.isValid() || current.row() >= model_->rowCount()) {
     return std::nullopt;
   }
-  return static_cast<std::size_t>(current.row());
+  return model_->SectionAt(current.row());
 }
 
+// Selects the section, its row brought into sight.
 void CircuitWindow::SelectSection(std::size_t section) {
-  table_->setCurrentIndex(model_->index(static_cast<int>(section), 0));
+  const int row = model_->RowOf(section);
+  if (row < 0) {
+    return;
+  }
+  const int column = std::max(0, table_->currentIndex().column());
+  const QModelIndex index = model_->index(row, column);
+  table_->setCurrentIndex(index);
+  table_->scrollTo(index);
 }
 
 // Everything the window shows, from the circuit as it stands.
 void CircuitWindow::ShowCircuit() {
   showing_ = true;
-  const Circuit& circuit = document_.Get();
+  const Circuit& circuit = editor_.Get();
+  const CircuitDocument& document = editor_.Document();
   if (model_->rowCount() != static_cast<int>(circuit.sections.size())) {
     model_->RowsChanged();
   } else {
-    ShowFigures();
+    // The view reads every cell afresh as it draws it; telling it that the
+    // data changed would have it measure the texts of every row.
+    model_->FiguresChanged();
+    table_->viewport()->update();
+    table_->verticalHeader()->viewport()->update();
   }
+  tableOrHint_->setCurrentIndex(circuit.sections.empty() ? 1 : 0);
   if (!name_->hasFocus() || name_->text().toStdString() != circuit.name) {
     name_->setText(ToQString(circuit.name));
   }
   fluid_->setCurrentIndex(circuit.fluid);
+  fluid_->setToolTip(fluid_->currentText());
   fittingData_->setCurrentIndex(static_cast<int>(circuit.fittingData));
   fittingData_->setToolTip(ToQString(InfoOf(circuit.fittingData).caption));
-  margin_->setText(ToQString(document_.MarginText()));
-  totalLoss_->setText(ToQString(document_.TotalLossText()));
-  pumpHead_->setText(ToQString(document_.PumpHeadText()));
-  const std::optional<std::size_t> largest = document_.Figures().largest;
-  largest_->setText(largest ? ToQString(kLargestCaption) + QStringLiteral(": ") +
-                                  ToQString(SectionName(*largest, circuit.sections[*largest]))
-                            : QString());
+  margin_->setText(ToQString(document.MarginText()));
+  // The figures, also as the descriptions a screen reader reads with the
+  // captions.
+  for (const auto& [label, text] :
+       {std::pair{totalLoss_, document.TotalLossText()}, std::pair{pumpHead_, document.PumpHeadText()}}) {
+    label->setText(ToQString(text));
+    label->setAccessibleDescription(ToQString(text));
+  }
+  const std::optional<std::size_t> largest = document.Figures().largest;
+  static_cast<ElidedLabel*>(largest_)->SetWholeText(
+      largest ? ToQString(kLargestCaption) + QStringLiteral(": ") +
+                    ToQString(SectionName(*largest, circuit.sections[*largest]))
+              : QString());
   details_->Show(CurrentSection());
+  FitColumns();
   ShowTitle();
+  ShowUndo();
+  if (editor_.Revision() != keptRevision_) {
+    keptRevision_ = editor_.Revision();
+    recoveryTimer_->start();
+  }
   showing_ = false;
 }
 
 void CircuitWindow::ShowTitle() {
-  QString name = ToQString(document_.Get().name);
+  QString name = ToQString(editor_.Get().name);
   if (name.isEmpty()) {
-    name = path_.isEmpty() ? Text(kUntitledCircuit) : QFileInfo(path_).fileName();
+    name = editor_.FileName().empty() ? Text(kUntitledCircuit) : QFileInfo(FilePath()).fileName();
   }
   setWindowTitle(name + QStringLiteral("[*] – ") + Text(kCircuitTitle) + QStringLiteral(" – ") +
                  Text(kProgramName));
   setWindowModified(Modified());
 }
 
-bool CircuitWindow::MayDiscard() {
-  if (!Modified()) {
-    return true;
-  }
-  QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")), Text(kUnsavedQuestion),
-                  QMessageBox::NoButton, this);
-  QPushButton* save = box.addButton(Text(kSave), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(Text(kDiscard), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(Text(kCancel), QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
-  KeepTitleWhole(box);
-  box.exec();
-  if (box.clickedButton() == save) {
-    return Save();
-  }
-  return box.clickedButton() == discard;
-}
-
-void CircuitWindow::NewCircuit() {
-  if (!MayDiscard()) {
+void CircuitWindow::ShowUndo() {
+  if (undoAction_ == nullptr) {
     return;
   }
-  path_.clear();
-  Apply(Circuit{});
-  undo_->clear();
-  RemoveRecovery();
-  ShowTitle();
+  undoAction_->setText(ToQString(editor_.UndoText()));
+  undoAction_->setEnabled(editor_.CanUndo());
+  redoAction_->setText(ToQString(editor_.RedoText()));
+  redoAction_->setEnabled(editor_.CanRedo());
 }
 
-void CircuitWindow::Open() {
-  if (!MayDiscard()) {
-    return;
+bool CircuitWindow::TakeTyping() {
+  taking_ = true;
+  takenRefusal_.reset();
+  // An open cell editor is the current cell's index widget.
+  if (QWidget* editor = table_->indexWidget(table_->currentIndex())) {
+    emit table_->itemDelegate()->commitData(editor);
+    emit table_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
-  const QString path =
-      QFileDialog::getOpenFileName(this, Text(kOpenCircuit).remove(QStringLiteral("…")),
-                                   QFileInfo(path_).absolutePath(), Text(kCircuitFileFilter));
-  if (!path.isEmpty()) {
-    (void)Load(path);
+  details_->TakeTyping();
+  if (name_->hasFocus() && name_->text().toStdString() != editor_.Get().name) {
+    emit name_->editingFinished();
   }
-}
-
-bool CircuitWindow::OpenFile(const QString& path) { return MayDiscard() && Load(path); }
-
-bool CircuitWindow::Load(const QString& path) {
-  OpenedCircuit opened = ReadCircuitFile(path, document_.Separator());
-  if (!opened.circuit) {
-    ShowMessage({MessageIcon::Information, kInputErrorTitle, opened.message.toStdString()});
+  if (margin_->hasFocus() && margin_->text().toStdString() != editor_.Document().MarginText()) {
+    emit margin_->editingFinished();
+  }
+  taking_ = false;
+  if (takenRefusal_) {
+    const Message message = *takenRefusal_;
+    takenRefusal_.reset();
+    ShowMessage(message);
+    ShowCircuit();
     return false;
   }
-  path_ = QFileInfo(path).absoluteFilePath();
-  Apply(*opened.circuit);
-  undo_->clear();
-  RemoveRecovery();
-  NoteRecentCircuit(path_);
-  if (!document_.Get().sections.empty()) {
-    SelectSection(0);
-  }
-  table_->setFocus();  // the sections, to be edited from the keyboard at once
-  ShowTitle();
   return true;
-}
-
-void CircuitWindow::Restore(Circuit circuit, const QString& path) {
-  // The file as it was saved, where there is one, under the changes: undone,
-  // they give it back, and saved, they are the file.
-  if (path.isEmpty() || !Load(path)) {
-    path_ = path;
-    Apply(Circuit{});
-    undo_->clear();
-  }
-  Edit(Text(kRestore), [&circuit](CircuitDocument& d) {
-    d.Replace(std::move(circuit));
-    return std::optional<Refusal>();
-  });
-  ShowTitle();
-}
-
-bool CircuitWindow::SaveTo(const QString& path) {
-  const QString error = WriteCircuitFile(path, document_.Get());
-  if (!error.isEmpty()) {
-    ShowMessage({MessageIcon::Warning, kProgramName, error.toStdString()});
-    return false;
-  }
-  path_ = QFileInfo(path).absoluteFilePath();
-  undo_->setClean();
-  recoveryTimer_->stop();
-  RemoveRecovery();
-  NoteRecentCircuit(path_);
-  ShowTitle();
-  return true;
-}
-
-bool CircuitWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
-
-bool CircuitWindow::SaveAs() {
-  QString suggested = path_;
-  if (suggested.isEmpty()) {
-    suggested = (document_.Get().name.empty() ? Text(kUntitledCircuit) : ToQString(document_.Get().name)) +
-                ToQString(kCircuitExtension);
-  }
-  QString path = QFileDialog::getSaveFileName(this, Text(kSaveCircuitAs).remove(QStringLiteral("…")),
-                                              suggested, Text(kCircuitFileFilter));
-  if (path.isEmpty()) {
-    return false;
-  }
-  if (!IsCircuitFile(path)) {
-    path += ToQString(kCircuitExtension);
-  }
-  return SaveTo(path);
-}
-
-void CircuitWindow::FillRecentMenu() {
-  recentMenu_->clear();
-  for (const QString& path : RecentCircuits()) {
-    QAction* open = recentMenu_->addAction(QFileInfo(path).fileName());
-    open->setToolTip(path);
-    connect(open, &QAction::triggered, this, [this, path] { (void)OpenFile(path); });
-  }
-  recentMenu_->setEnabled(!recentMenu_->isEmpty());
-}
-
-void CircuitWindow::KeepRecoveryCopy() {
-  if (Modified()) {
-    WriteRecovery(document_.Get(), path_);
-  } else {
-    RemoveRecovery();
-  }
-}
-
-void CircuitWindow::AddSection() {
-  // After the selected section, or at the end.
-  const std::size_t at = CurrentSection() ? *CurrentSection() + 1 : document_.Get().sections.size();
-  Edit(Text(kAddSection), [at](CircuitDocument& d) {
-    d.AddSection(std::min(at, d.Get().sections.size()));
-    return std::optional<Refusal>();
-  });
-  SelectSection(std::min(at, document_.Get().sections.size() - 1));
-}
-
-void CircuitWindow::AddSectionFromMainWindow() {
-  if (mainWindow_ == nullptr) {
-    return;
-  }
-  const std::size_t at = CurrentSection() ? *CurrentSection() + 1 : document_.Get().sections.size();
-  const MainWindowInputs inputs = mainWindow_->SectionInputs();
-  Edit(Text(kSectionFromWindow), [&inputs, at](CircuitDocument& d) {
-    if (d.Get().sections.empty()) {
-      if (std::optional<Refusal> refusal = d.SetFluid(inputs.fluid)) {
-        return refusal;
-      }
-    }
-    Section section = inputs.section;
-    section.label = std::string(kNewSectionLabel) + " " + std::to_string(d.Get().sections.size() + 1);
-    return d.InsertSection(std::min(at, d.Get().sections.size()), std::move(section));
-  });
-  SelectSection(std::min(at, document_.Get().sections.size() - 1));
-}
-
-void CircuitWindow::RemoveSection() {
-  const std::optional<std::size_t> section = CurrentSection();
-  if (!section) {
-    return;
-  }
-  Edit(Text(kRemoveSection), [section](CircuitDocument& d) {
-    d.RemoveSection(*section);
-    return std::optional<Refusal>();
-  });
-  if (!document_.Get().sections.empty()) {
-    SelectSection(std::min(*section, document_.Get().sections.size() - 1));
-  }
-}
-
-void CircuitWindow::MoveSection(int by) {
-  const std::optional<std::size_t> section = CurrentSection();
-  const auto to = static_cast<std::ptrdiff_t>(section.value_or(0)) + by;
-  if (!section || to < 0 || to >= static_cast<std::ptrdiff_t>(document_.Get().sections.size())) {
-    return;
-  }
-  const int column = table_->currentIndex().column();
-  Edit(Text(by < 0 ? kMoveSectionUp : kMoveSectionDown), [section, by](CircuitDocument& d) {
-    d.MoveSection(*section, by);
-    return std::optional<Refusal>();
-  });
-  table_->setCurrentIndex(model_->index(static_cast<int>(to), column));
-}
-
-void CircuitWindow::CopyTable() const {
-  const std::string& sep = document_.Separator();
-  auto* data = new QMimeData;
-  data->setText(ToQString(CircuitTableText(document_.Get(), document_.Figures(), sep)));
-  data->setHtml(ToQString(CircuitTableHtml(document_.Get(), document_.Figures(), sep)));
-  QGuiApplication::clipboard()->setMimeData(data);
-}
-
-void CircuitWindow::PrintCircuit() {
-  const CircuitSheet sheet = MakeCircuitSheet(
-      document_.Get(), document_.Figures(), document_.Separator(),
-      QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString());
-  QPrintPreviewDialog preview(this);
-  preview.setWindowTitle(ToQString(kPrintPreviewTitle) + windowTitle().remove(QStringLiteral("[*]")));
-  preview.printer()->setPageOrientation(QPageLayout::Landscape);
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [&sheet](QPrinter* printer) { PaintCircuitSheet(*printer, sheet); });
-  preview.exec();
-}
-
-void CircuitWindow::closeEvent(QCloseEvent* event) {
-  if (messageOpen_ || !MayDiscard()) {
-    event->ignore();
-    return;
-  }
-  recoveryTimer_->stop();
-  RemoveRecovery();
-  undo_->setClean();
-  event->accept();
 }
 
 void CircuitWindow::showEvent(QShowEvent* event) {
@@ -671,17 +547,4 @@ void CircuitWindow::KeepOnScreen() {
   if (x != now.left() || y != now.top()) {
     move(x, y);
   }
-}
-
-void CircuitWindow::dragEnterEvent(QDragEnterEvent* event) {
-  const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.size() == 1 && urls.first().isLocalFile() && IsCircuitFile(urls.first().toLocalFile())) {
-    event->acceptProposedAction();
-  }
-}
-
-void CircuitWindow::dropEvent(QDropEvent* event) {
-  const QString path = event->mimeData()->urls().first().toLocalFile();
-  event->acceptProposedAction();
-  QTimer::singleShot(0, this, [this, path] { (void)OpenFile(path); });
 }

@@ -2,10 +2,13 @@
 // source) and margin; the sections' table, edited in place with the main
 // window's lists and checks; the selected section's fittings and own lists;
 // the total loss and pump head with the section that contributes most.
-// Every edit recalculates at once and can be undone (QUndoStack); the file
-// is opened, saved and printed from the menus, unsaved changes are asked
-// about and kept in a recovery copy until saved or given up. What the
-// window shows and checks is the behaviour's (CircuitDocument).
+// What it shows, checks, undoes and names is the behaviour's
+// (CircuitEditor); the window draws it and turns Qt's events into its calls.
+//
+// Its parts by concern: circuit_window.cpp builds and shows it,
+// circuit_window_files.cpp opens, saves, asks about and recovers files,
+// circuit_window_commands.cpp its menus, the commands on sections, copy and
+// print.
 #pragma once
 
 #include <QMainWindow>
@@ -13,17 +16,17 @@
 #include <functional>
 #include <optional>
 
-#include "circuit_document.h"
+#include "circuit_editor.h"
 
-class Form1;
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
+class QStackedWidget;
 class QTableView;
 class QTimer;
-class QUndoStack;
 class CircuitTableModel;
 class SectionDetails;
 
@@ -31,15 +34,18 @@ class CircuitWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The main window gives "Szakasz a főablakból" its inputs.
-  explicit CircuitWindow(Form1* mainWindow);
+  // What "Szakasz a főablakból" takes: the main window's inputs, asked for
+  // when the command is given.
+  using CalculationSource = std::function<SectionOffer()>;
+  CircuitWindow(QWidget* parent, CalculationSource calculation);
   ~CircuitWindow() override;
   CircuitWindow(const CircuitWindow&) = delete;
   CircuitWindow& operator=(const CircuitWindow&) = delete;
 
-  [[nodiscard]] const CircuitDocument& Document() const { return document_; }
-  [[nodiscard]] const QString& FilePath() const { return path_; }
-  [[nodiscard]] bool Modified() const;
+  [[nodiscard]] const CircuitEditor& Editor() const { return editor_; }
+  [[nodiscard]] const CircuitDocument& Document() const { return editor_.Document(); }
+  [[nodiscard]] QString FilePath() const;
+  [[nodiscard]] bool Modified() const { return editor_.Modified(); }
 
   // Opens the file, after asking about unsaved changes; a refused file shows
   // the reader's message and changes nothing. Returns whether it opened.
@@ -47,18 +53,25 @@ class CircuitWindow : public QMainWindow {
   // Takes a recovered circuit as unsaved changes to the file it belongs to.
   void Restore(Circuit circuit, const QString& path);
   // Saves to the circuit's file, or asks for one; returns whether it saved.
+  // A save that fails says why and leaves the file, the unsaved mark and the
+  // recovery copy as they were.
   bool Save();
   bool SaveAs();
-  // Asks about unsaved changes: false where the user cancels.
+  // Asks about unsaved changes: false where the user cancels. Discarding
+  // brings back what was last saved.
   bool MayDiscard();
+  // Takes what is being typed in a cell or field, as leaving it would;
+  // false where its check refuses it (the message is shown). Save, close,
+  // print, copy and quit come after it.
+  bool TakeTyping();
 
-  // A change through the behaviour: applied with its undo, or its refusal
-  // shown; what names it in the undo list.
-  void Edit(const QString& what, const std::function<std::optional<Refusal>(CircuitDocument&)>& change);
-  // The circuit as a snapshot (undo, redo).
-  void Apply(const Circuit& circuit);
+  // A change through the behaviour, named for the undo list: applied, or its
+  // refusal shown once the edit that brought it has ended.
+  void Edit(const QString& name, const CircuitEditor::Edit& change);
+  // A change by one of the editor's named commands.
+  void Command(const std::function<std::optional<Refusal>(CircuitEditor&)>& command);
 
-  void CopyTable() const;
+  void CopyTable();
   void PrintCircuit();
 
  protected:
@@ -69,37 +82,43 @@ class CircuitWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void BuildMenus();
+  // circuit_window.cpp
   QWidget* BuildInputs();
+  QWidget* BuildTable();
+  QWidget* BuildEmptyHint();
   QWidget* BuildTotals();
   void ShowCircuit();
-  void FitColumns();
-  void ShowFigures();
   void ShowTitle();
+  void ShowUndo();
+  void FitColumns();
   [[nodiscard]] std::optional<std::size_t> CurrentSection() const;
   void SelectSection(std::size_t section);
   void ShowMessage(const Message& message);
-  void FillRecentMenu();
-  bool SaveTo(const QString& path);
-  // Opens the file without asking (the question is answered).
-  bool Load(const QString& path);
-  void NewCircuit();
-  void Open();
-  void AddSection();
-  void AddSectionFromMainWindow();
-  void RemoveSection();
-  void MoveSection(int by);
-  void KeepRecoveryCopy();
   // As large as it is made but no larger than the screen's available area,
   // and wholly on it, frame and all.
   void KeepOnScreen();
 
-  Form1* mainWindow_;
-  CircuitDocument document_;
-  QString path_;
-  QUndoStack* undo_ = nullptr;
+  // circuit_window_files.cpp
+  void NewCircuit();
+  void Open();
+  // Opens the file without asking (the question is answered).
+  bool Load(const QString& path);
+  bool SaveTo(const QString& path);
+  void FillRecentMenu();
+  void KeepRecoveryCopy();
+
+  // circuit_window_commands.cpp
+  void BuildMenus();
+  void AddSection();
+  void AddSectionFromMainWindow();
+  void RemoveSection();
+  void MoveSection(int by);
+
+  CalculationSource calculation_;
+  CircuitEditor editor_;
   CircuitTableModel* model_ = nullptr;
   QTableView* table_ = nullptr;
+  QStackedWidget* tableOrHint_ = nullptr;
   SectionDetails* details_ = nullptr;
   QLineEdit* name_ = nullptr;
   QComboBox* fluid_ = nullptr;
@@ -109,9 +128,15 @@ class CircuitWindow : public QMainWindow {
   QLabel* pumpHead_ = nullptr;
   QLabel* largest_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
   QTimer* recoveryTimer_ = nullptr;
+  std::uint64_t keptRevision_ = 0;
   bool showing_ = false;
   bool messageOpen_ = false;
   bool placed_ = false;
   bool activated_ = false;
+  // While typing is taken: a refusal is kept to be shown at once.
+  bool taking_ = false;
+  std::optional<Message> takenRefusal_;
 };

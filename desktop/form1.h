@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calculation_record.h"
+#include "circuit_editor.h"
 #include "form_behaviour.h"
 #include "input_checks.h"
 
@@ -29,12 +30,6 @@ class PictureBox;
 class Shape;
 class ValueLabel;
 class CircuitWindow;
-
-// The window's inputs as a section of a circuit, with the fluid chosen.
-struct MainWindowInputs {
-  int fluid = -1;
-  Section section;
-};
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -76,7 +71,7 @@ class Form1 : public QWidget {
   void OfferCircuitRecovery();
   [[nodiscard]] CircuitWindow* CircuitWindowIfMade() const { return circuitWindow_; }
   // The inputs on the window, for the circuit's "Szakasz a főablakból".
-  [[nodiscard]] MainWindowInputs SectionInputs() const;
+  [[nodiscard]] SectionOffer SectionInputs() const;
 
  protected:
   bool event(QEvent* event) override;

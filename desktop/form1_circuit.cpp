@@ -31,7 +31,7 @@ QString DroppedCircuit(const QMimeData* data) {
     return {};
   }
   const QString path = urls.first().toLocalFile();
-  return path.endsWith(ToQString(kCircuitExtension), Qt::CaseInsensitive) ? path : QString();
+  return IsCircuitFileName(path.toStdString()) ? path : QString();
 }
 
 }  // namespace
@@ -40,6 +40,7 @@ void Form1::BuildCircuitAction() {
   circuitAction_ = new QAction(ToQString(kCircuitCommand), this);
   circuitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   circuitAction_->setShortcutContext(Qt::WindowShortcut);
+  circuitAction_->setShortcutVisibleInContextMenu(true);
   connect(circuitAction_, &QAction::triggered, this, [this] { (void)ShowCircuitWindow(); });
   addAction(circuitAction_);
   setAcceptDrops(true);
@@ -47,7 +48,7 @@ void Form1::BuildCircuitAction() {
 
 CircuitWindow* Form1::ShowCircuitWindow() {
   if (circuitWindow_ == nullptr) {
-    circuitWindow_ = new CircuitWindow(this);
+    circuitWindow_ = new CircuitWindow(this, [this] { return SectionInputs(); });
   }
   circuitWindow_->show();
   circuitWindow_->raise();
@@ -57,8 +58,10 @@ CircuitWindow* Form1::ShowCircuitWindow() {
 
 bool Form1::OpenCircuitFile(const QString& path) { return ShowCircuitWindow()->OpenFile(path); }
 
+// A copy that no running program holds is one a crash left: offered, and
+// taken over or given up.
 void Form1::OfferCircuitRecovery() {
-  std::optional<Recovery> recovery = ReadRecovery();
+  std::optional<Recovery> recovery = ClaimRecovery();
   if (!recovery) {
     return;
   }
@@ -70,13 +73,12 @@ void Form1::OfferCircuitRecovery() {
   KeepTitleWhole(box);
   box.exec();
   if (box.clickedButton() == restore) {
-    ShowCircuitWindow()->Restore(std::move(recovery->circuit), recovery->path);
-  } else {
-    RemoveRecovery();
+    ShowCircuitWindow()->Restore(recovery->circuit, recovery->path);
   }
+  ReleaseRecovery(*recovery);
 }
 
-MainWindowInputs Form1::SectionInputs() const {
+SectionOffer Form1::SectionInputs() const {
   const int fluid = fluidList_->currentIndex();
   return {fluid, behaviour_.SectionFromInputs(fluid, pipeTypeList_->currentIndex(), sizeList_->currentIndex(),
                                               FieldText(Field(InputField::Temperature)).toStdString(),

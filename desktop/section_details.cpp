@@ -1,5 +1,6 @@
 #include "section_details.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,9 +14,15 @@
 
 namespace {
 
-constexpr std::array<EntryList, 3> kLists = {EntryList::Zetas, EntryList::Valves, EntryList::Components};
-
 std::size_t IndexOf(EntryList list) { return static_cast<std::size_t>(list); }
+
+// Takes what an open cell editor of the table holds.
+void CommitOpenEditor(QTableWidget* table) {
+  if (QWidget* editor = table->indexWidget(table->currentIndex())) {
+    emit table->itemDelegate()->commitData(editor);
+    emit table->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
 
 QTableWidgetItem* Item(const QString& text, bool editable,
                        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -29,8 +36,8 @@ QTableWidgetItem* Item(const QString& text, bool editable,
 
 }  // namespace
 
-SectionDetails::SectionDetails(const CircuitDocument& document, Edit edit, QWidget* parent)
-    : QWidget(parent), document_(document), edit_(std::move(edit)) {
+SectionDetails::SectionDetails(const CircuitDocument& document, Command command, QWidget* parent)
+    : QWidget(parent), document_(document), command_(std::move(command)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* left = new QVBoxLayout;
@@ -48,33 +55,39 @@ SectionDetails::SectionDetails(const CircuitDocument& document, Edit edit, QWidg
     }
   });
 
-  static constexpr std::string_view kCaptions[] = {kZetasCaption, kValvesCaption, kComponentsCaption};
-  static constexpr std::string_view kValueColumns[] = {kZetaColumn, kKvColumn, kPressureDropColumn};
-  static constexpr const char* kNames[] = {"zetas", "valves", "components"};
   auto* lists = new QTabWidget(this);
   lists->setObjectName(QStringLiteral("ownLists"));
-  for (const EntryList list : kLists) {
+  for (const EntryListInfo& info : EntryLists()) {
+    const EntryList list = info.list;
     const std::size_t i = IndexOf(list);
     auto* page = new QWidget(lists);
-    QTableWidget* table = AddTable(QString::fromLatin1(kNames[i]), kCaptions[i],
-                                   {ToQString(kEntryNameColumn), ToQString(kValueColumns[i])});
+    QTableWidget* table = AddTable(ToQString(info.key), info.caption,
+                                   {ToQString(kEntryNameColumn), ToQString(info.valueColumn)});
     table->setParent(page);
     table->property("caption").value<QLabel*>()->hide();  // the tab names the list
     entries_[i] = table;
     addButtons_[i] = new QPushButton(ToQString(kAddEntry), page);
-    addButtons_[i]->setAccessibleName(ToQString(kAddEntry) + QStringLiteral(": ") + ToQString(kCaptions[i]));
+    addButtons_[i]->setAccessibleName(ToQString(kAddEntry) + QStringLiteral(": ") + ToQString(info.caption));
     removeButtons_[i] = new QPushButton(ToQString(kRemoveEntry), page);
     removeButtons_[i]->setAccessibleName(ToQString(kRemoveEntry) + QStringLiteral(": ") +
-                                         ToQString(kCaptions[i]));
+                                         ToQString(info.caption));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(addButtons_[i]);
     buttons->addWidget(removeButtons_[i]);
     buttons->addStretch();
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(4, 4, 4, 4);
+    auto* row = new QHBoxLayout;
     row->addWidget(table, 1);
     row->addLayout(buttons);
-    lists->addTab(page, ToQString(kCaptions[i]));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    pageLayout->addLayout(row, 1);
+    if (list == EntryList::Components) {
+      // Typed in kPa; the sections' table sums them in pascals.
+      auto* note = new QLabel(ToQString(kComponentsNote), page);
+      note->setWordWrap(true);
+      pageLayout->addWidget(note);
+    }
+    lists->addTab(page, ToQString(info.caption));
     connect(table, &QTableWidget::cellChanged, this, [this, list](int row, int cell) {
       if (!filling_) {
         QMetaObject::invokeMethod(
@@ -83,8 +96,8 @@ SectionDetails::SectionDetails(const CircuitDocument& document, Edit edit, QWidg
     });
     connect(addButtons_[i], &QPushButton::clicked, this, [this, list, table] {
       if (section_) {
-        edit_(ToQString(kAddEntry), [section = *section_, list](CircuitDocument& d) {
-          d.AddEntry(section, list);
+        command_([section = *section_, list](CircuitEditor& e) {
+          e.AddEntry(section, list);
           return std::optional<Refusal>();
         });
         table->setCurrentCell(table->rowCount() - 1, 0);
@@ -94,8 +107,8 @@ SectionDetails::SectionDetails(const CircuitDocument& document, Edit edit, QWidg
     connect(removeButtons_[i], &QPushButton::clicked, this, [this, list, table] {
       const int row = table->currentRow();
       if (section_ && row >= 0 && row < table->rowCount()) {
-        edit_(ToQString(kRemoveEntry), [section = *section_, list, row](CircuitDocument& d) {
-          d.RemoveEntry(section, list, static_cast<std::size_t>(row));
+        command_([section = *section_, list, row](CircuitEditor& e) {
+          e.RemoveEntry(section, list, static_cast<std::size_t>(row));
           return std::optional<Refusal>();
         });
       }
@@ -112,6 +125,8 @@ QTableWidget* SectionDetails::AddTable(const QString& name, std::string_view cap
   table->setHorizontalHeaderLabels(columns);
   table->setAccessibleName(ToQString(caption));
   table->verticalHeader()->hide();
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
     table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -141,7 +156,8 @@ void SectionDetails::Show(std::optional<std::size_t> section) {
     fittings_->setItem(row, 1, Item(ToQString(rows[r].count), true, Qt::AlignRight | Qt::AlignVCenter));
     fittings_->setItem(row, 2, Item(ToQString(rows[r].k), false, Qt::AlignRight | Qt::AlignVCenter));
   }
-  for (const EntryList list : kLists) {
+  for (const EntryListInfo& info : EntryLists()) {
+    const EntryList list = info.list;
     QTableWidget* table = entries_[IndexOf(list)];
     const std::vector<EntryRow> entries =
         section ? document_.EntryRows(*section, list) : std::vector<EntryRow>{};
@@ -168,9 +184,8 @@ void SectionDetails::FittingEdited(int row) {
   }
   const FittingKind kind = FittingKinds()[static_cast<std::size_t>(row)].kind;
   const std::string text = fittings_->item(row, 1)->text().toStdString();
-  edit_(ToQString(kFittingsCaption), [section = *section_, kind, text](CircuitDocument& d) {
-    return d.SetFittingCount(section, kind, text);
-  });
+  command_(
+      [section = *section_, kind, text](CircuitEditor& e) { return e.SetFittingCount(section, kind, text); });
 }
 
 void SectionDetails::EntryEdited(EntryList list, int row, int column) {
@@ -179,11 +194,24 @@ void SectionDetails::EntryEdited(EntryList list, int row, int column) {
   }
   const std::string text = entries_[IndexOf(list)]->item(row, column)->text().toStdString();
   const auto entry = static_cast<std::size_t>(row);
-  edit_(ToQString(kEntryNameColumn), [section = *section_, list, entry, column, text](CircuitDocument& d) {
+  command_([section = *section_, list, entry, column, text](CircuitEditor& e) {
     if (column == 0) {
-      d.SetEntryName(section, list, entry, text);
+      e.SetEntryName(section, list, entry, text);
       return std::optional<Refusal>();
     }
-    return d.SetEntryValue(section, list, entry, text);
+    return e.SetEntryValue(section, list, entry, text);
   });
+}
+
+void SectionDetails::TakeTyping() {
+  const bool queued = !filling_;
+  CommitOpenEditor(fittings_);
+  for (QTableWidget* table : entries_) {
+    CommitOpenEditor(table);
+  }
+  // The cells' changes are applied once the table has ended its own change:
+  // here, at once.
+  if (queued) {
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  }
 }

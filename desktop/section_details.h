@@ -2,7 +2,8 @@
 // each kind of fitting of the data set with its K at this section, and the
 // section's own loss coefficients, valves (Kv) and components (kPa), each
 // list with a button to add an entry and one to take the selected away.
-// Edits go to the window, which applies them (or shows why not).
+// Edits go to the window, which has the editor apply them (or shows why
+// not).
 #pragma once
 
 #include <QWidget>
@@ -11,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "circuit_document.h"
+#include "circuit_editor.h"
 
 class QLabel;
 class QPushButton;
@@ -21,15 +22,16 @@ class SectionDetails : public QWidget {
   Q_OBJECT
 
  public:
-  // An edit of the section's own inputs; the window applies it, with its
-  // undo, and says why where it is refused.
-  using Edit = std::function<void(const QString& what,
-                                  const std::function<std::optional<Refusal>(CircuitDocument&)>&)>;
+  // A command of the editor on the section's own inputs; the window applies
+  // it and says why where it is refused.
+  using Command = std::function<void(const std::function<std::optional<Refusal>(CircuitEditor&)>&)>;
 
-  SectionDetails(const CircuitDocument& document, Edit edit, QWidget* parent);
+  SectionDetails(const CircuitDocument& document, Command command, QWidget* parent);
 
   // Shows the section (none: nothing to edit).
   void Show(std::optional<std::size_t> section);
+  // Ends an open cell editor as leaving it would, its text committed.
+  void TakeTyping();
 
  private:
   QTableWidget* AddTable(const QString& name, std::string_view caption, const QStringList& columns);
@@ -37,7 +39,7 @@ class SectionDetails : public QWidget {
   void EntryEdited(EntryList list, int row, int column);
 
   const CircuitDocument& document_;
-  Edit edit_;
+  Command command_;
   std::optional<std::size_t> section_;
   bool filling_ = false;
   QTableWidget* fittings_ = nullptr;

@@ -4,7 +4,8 @@
 # command line (a file manager's double-click), a double-click on a cell
 # opens its editor, the typed length is taken, the title shows the unsaved
 # change, Ctrl+S saves it; the saved file then gives the command line the
-# figures the window showed. Run under with_x_display.sh.
+# figures the window showed; the section commands' keys work from the
+# window's fields. Run under with_x_display.sh.
 #   circuit_real_input_test.sh PROGRAM CIRCUITS_DIR
 set -euo pipefail
 
@@ -59,4 +60,26 @@ eventually saved || fail "Ctrl+S did not save the length of 12 m"
 eventually bash -c "xdotool search --onlyvisible --name '^$title\$' >/dev/null" || fail "the title still shows a change after saving"
 env -u DISPLAY "$app" --circuit "$file" | grep -qF 'Összes nyomásveszteség [kPa]: 20,232' ||
   fail "the saved file does not give the command line the window's total"
+# The section commands' keys reach the window from its fields as from its
+# table: Ctrl++ in the name field adds a section after the selected one,
+# Ctrl+Shift+Down moves it down, Ctrl+- in the margin field takes it away.
+NAME="300 46"
+MARGIN="1120 76"
+sections() { python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(len(d["sections"]), d["sections"][-1]["label"])' "$file"; }
+xdotool mousemove --window "$wid" $NAME click 1
+sleep 0.2
+xdotool key --clearmodifiers ctrl+plus
+sleep 0.3
+xdotool key --clearmodifiers ctrl+shift+Down
+sleep 0.3
+xdotool key --clearmodifiers ctrl+s
+has_sections() { [ "$(sections)" = "$1" ]; }
+eventually has_sections "3 Szakasz 3" || fail "Ctrl++ in the name field and Ctrl+Shift+Down gave: $(sections)"
+import -window "$wid" "$shots/circuit-real-input-added.png"
+xdotool mousemove --window "$wid" $MARGIN click 1
+sleep 0.2
+xdotool key --clearmodifiers ctrl+minus
+sleep 0.3
+xdotool key --clearmodifiers ctrl+s
+eventually has_sections "2 Osztó – radiátor" || fail "Ctrl+- in the margin field gave: $(sections)"
 echo "1 passed, 0 failed"

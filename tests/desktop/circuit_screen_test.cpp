@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "circuit_window.h"
 #include "form1.h"
@@ -36,11 +38,30 @@ class CircuitScreenTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_));
   }
 
-  void theHeatingCircuitLooksRight() {
+  // A copy of the worked heating circuit to open.
+  QString KeptCopy() {
     const QString path = home_.filePath(QStringLiteral("heating-v1.kor"));
-    QVERIFY(QFile::copy(QStringLiteral(SORVANE_CIRCUITS_DIR "/heating-v1.kor"), path));
+    QFile::remove(path);
+    (void)QFile::copy(QStringLiteral(SORVANE_CIRCUITS_DIR "/heating-v1.kor"), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    QVERIFY(window_->OpenFile(path));
+    return path;
+  }
+  // The window as it is now, for a person to look at, named after the
+  // screen and the scale.
+  void SaveShot(const QString& name) {
+    const QImage shot = SettledGrab(*window_);
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    QDir().mkpath(dir);
+    const QSize screen = window_->screen()->size();
+    shot.save(dir + QStringLiteral("/%1-%2x%3-%4x.png")
+                        .arg(name)
+                        .arg(screen.width())
+                        .arg(screen.height())
+                        .arg(window_->devicePixelRatio()));
+  }
+
+  void theHeatingCircuitLooksRight() {
+    QVERIFY(window_->OpenFile(KeptCopy()));
     auto* table = window_->findChild<QTableView*>(QStringLiteral("sections"));
     table->setCurrentIndex(table->model()->index(1, static_cast<int>(CircuitColumn::Length)));
     const QImage shot = SettledGrab(*window_);
@@ -79,6 +100,82 @@ class CircuitScreenTest : public QObject {
                             .arg(available.height())));
     auto* table = window_->findChild<QTableView*>(QStringLiteral("sections"));
     QVERIFY(table->height() >= 3 * table->verticalHeader()->defaultSectionSize());
+  }
+
+  // An empty circuit shows how to begin; the first section and the ones
+  // added after it are drawn at their height and brought into sight.
+  void addedSectionsAreDrawnAndInSight() {
+    QVERIFY(window_->OpenFile(KeptCopy()));
+    window_->Command([](CircuitEditor& e) {
+      e.New();
+      return std::optional<Refusal>();
+    });
+    auto* table = window_->findChild<QTableView*>(QStringLiteral("sections"));
+    auto* first = window_->findChild<QPushButton*>(QStringLiteral("addFirstSection"));
+    QVERIFY(first->isVisible());
+    SaveShot(QStringLiteral("circuit-empty"));
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTRY_VERIFY(table->isVisible());
+    for (int i = 0; i < 4; ++i) {
+      window_->activateWindow();
+      QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+    }
+    QCOMPARE(table->model()->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+      QVERIFY2(table->rowHeight(row) >= table->fontMetrics().height(), qPrintable(QString::number(row)));
+      QVERIFY(table->viewport()->rect().intersects(table->visualRect(table->model()->index(row, 0))));
+    }
+    SaveShot(QStringLiteral("circuit-added"));
+
+    // A thousand sections: one added after the last is the one in sight.
+    window_->Command([](CircuitEditor& e) {
+      for (int i = 0; i < 995; ++i) {
+        e.AddSection(e.Get().sections.size() - 1);
+      }
+      return std::optional<Refusal>();
+    });
+    table->setCurrentIndex(table->model()->index(999, 0));
+    QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(table->model()->rowCount(), 1001);
+    QCOMPARE(table->currentIndex().row(), 1000);
+    QVERIFY(table->viewport()->rect().contains(table->visualRect(table->currentIndex())));
+    window_->Command([](CircuitEditor& e) {
+      e.New();
+      return std::optional<Refusal>();
+    });
+  }
+
+  // Long labels and the line naming the largest contributor do not widen
+  // the window; at its default width the total and rating columns are in
+  // sight.
+  void longTextsKeepTheWindowOnTheScreen() {
+    QVERIFY(window_->OpenFile(KeptCopy()));
+    const std::string label(110, 'x');
+    window_->Command([&label](CircuitEditor& e) {
+      return e.SetCell(0, CircuitColumn::Label, std::string("Kazán – osztó, ") + label);
+    });
+    QTest::qWait(100);
+    const QRect available = window_->screen()->availableGeometry();
+    QVERIFY(window_->frameGeometry().width() <= available.width());
+    QVERIFY(window_->minimumSizeHint().width() <= available.width());
+    auto* largest = window_->findChild<QLabel*>(QStringLiteral("largest"));
+    QVERIFY(largest->toolTip().endsWith(QString::fromStdString(label) + QStringLiteral("”)")));
+    auto* table = window_->findChild<QTableView*>(QStringLiteral("sections"));
+    if (available.width() >= 1200) {  // the default width fits on the screen
+      for (const CircuitColumn column : {CircuitColumn::Total, CircuitColumn::Rating}) {
+        const int right = table->columnViewportPosition(static_cast<int>(column)) +
+                          table->columnWidth(static_cast<int>(column));
+        QVERIFY2(right <= table->viewport()->width(), qPrintable(QString::number(right)));
+      }
+    }
+    // A figure never wraps: Σζ is one line of its column.
+    const int zeta = static_cast<int>(CircuitColumn::ZetaSum);
+    QVERIFY(table->columnWidth(zeta) >= table->fontMetrics().horizontalAdvance(QStringLiteral("9,23")));
+    SaveShot(QStringLiteral("circuit-long-label"));
+    window_->Command([](CircuitEditor& e) {
+      e.Discard();
+      return std::optional<Refusal>();
+    });
   }
 
   void cleanupTestCase() { window_->close(); }

@@ -14,17 +14,22 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +117,20 @@ class CircuitWindowTest : public QObject {
   }
   // Types into a cell as a person does: the editor opens on the first key,
   // Enter commits it.
+  // Opens a cell's editor with F2 and types into it, without committing.
+  void OpenCellAndType(int row, CircuitColumn column, const QString& text) {
+    QApplication::setActiveWindow(window_);
+    Table()->setFocus();
+    Table()->setCurrentIndex(Table()->model()->index(row, static_cast<int>(column)));
+    QTest::keyClick(Table(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    editor->selectAll();
+    for (const QChar c : text) {  // with their text: QTest::keyClicks asserts on letters such as á
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(editor, &press);
+    }
+  }
   void TypeIntoCell(int row, CircuitColumn column, const QString& text) {
     QTableView* table = Table();
     QApplication::setActiveWindow(window_);  // offscreen, a closed message box leaves no window active
@@ -332,9 +351,24 @@ class CircuitWindowTest : public QObject {
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--edit-and-wait"), path});
     QVERIFY(child.waitForStarted());
-    const QString copy = RecoveryFolder() + QStringLiteral("/recovery.kor");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 20000);
+    const auto copies = [] {
+      return QDir(RecoveryFolder()).entryList({QStringLiteral("recovery-*.kor")}, QDir::Files);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!copies().isEmpty(), 20000);
     QTest::qWait(100);
+    const QString crashed = copies().constFirst();
+    // While the other program runs, its copy is its own: not offered here,
+    // and not taken away.
+    {
+      Form1 second;
+      second.show();
+      Answer restore(QStringLiteral("Visszaállítás"));
+      second.OfferCircuitRecovery();
+      QTest::qWait(50);
+      QVERIFY(restore.Asked().isEmpty());
+      QCOMPARE(second.CircuitWindowIfMade(), nullptr);
+      QCOMPARE(copies().size(), 1);
+    }
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished());
 
@@ -355,6 +389,182 @@ class CircuitWindowTest : public QObject {
     QTest::keySequence(restored, QKeySequence::Undo);
     QCOMPARE(restored->Document().Get().sections[0].length, 6.0);
     QVERIFY(!restored->isWindowModified());
+    // Taken over: the crashed program's copy is gone, and nothing is offered again.
+    QVERIFY(!copies().contains(crashed));
+    Form1 third;
+    third.show();
+    Answer again(QStringLiteral("Visszaállítás"));
+    third.OfferCircuitRecovery();
+    QTest::qWait(50);
+    QVERIFY(again.Asked().isEmpty());
+  }
+
+  // A save onto a full disk (a 64 kB tmpfs, filled) says so and leaves the
+  // file exactly as it was, the unsaved mark and the recovery copy.
+  void aFailedSaveSaysSoAndKeepsEverything() {
+    if (::geteuid() != 0) {
+      QSKIP("mounting a small tmpfs needs root (the test command runs as root)");
+    }
+    const QString disk = home_.filePath(QStringLiteral("disk"));
+    QDir().mkpath(disk);
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                               {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk}),
+             0);
+    const auto unmount = qScopeGuard([&disk] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+    const QString path = disk + QStringLiteral("/heating-v1.kor");
+    QVERIFY(QFile::copy(kCircuits + QStringLiteral("/heating-v1.kor"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+    QProcess::execute(QStringLiteral("dd"),
+                      {QStringLiteral("if=/dev/zero"), QStringLiteral("of=") + disk + QStringLiteral("/fill"),
+                       QStringLiteral("bs=1k")});
+    QVERIFY(window_->OpenFile(path));
+    TypeIntoCell(0, CircuitColumn::Label, QStringLiteral("Kazán – osztó – egy nagyon hosszú megnevezéssel"));
+    QVERIFY(window_->isWindowModified());
+    QVERIFY(!window_->Save());
+    QTRY_COMPARE(boxes.Count(), 1);
+    QVERIFY2(boxes.Seen()[0].text.startsWith(QStringLiteral("A kör nem menthető: „heating-v1.kor”: ")),
+             qPrintable(boxes.Seen()[0].text));
+    QVERIFY(boxes.Seen()[0].text.contains(QStringLiteral("nincs elég hely a lemezen")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
+    QVERIFY(window_->isWindowModified());
+    QVERIFY(QFile::exists(RecoveryCopyPath()));
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList{"fill", "heating-v1.kor"}));
+  }
+
+  // "Elvetés" brings back what was saved: the discarded change does not
+  // come back with the window, nor is it saved later.
+  void discardBringsBackWhatWasSaved() {
+    const QString path = Copy(QStringLiteral("heating-v1.kor"));
+    QVERIFY(window_->OpenFile(path));
+    TypeIntoCell(0, CircuitColumn::Length, QStringLiteral("12"));
+    {
+      Answer discard(QStringLiteral("Elvetés"));
+      QVERIFY(window_->close());
+    }
+    QCOMPARE(form_->ShowCircuitWindow(), window_);
+    QCOMPARE(Cell(0, CircuitColumn::Length), QStringLiteral("6"));
+    QCOMPARE(Total(), Local(QStringLiteral("19,238")));
+    QVERIFY(!window_->isWindowModified());
+    QVERIFY(!QFile::exists(RecoveryCopyPath()));
+  }
+
+  // What is typed in a cell is taken before a save, a close and a copy, or
+  // refused with the cell's message (and then nothing is saved).
+  void typingInACellIsTakenFirst() {
+    const QString path = Copy(QStringLiteral("heating-v1.kor"));
+    QVERIFY(window_->OpenFile(path));
+    OpenCellAndType(0, CircuitColumn::Length, QStringLiteral("99"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window_->isWindowModified());
+    QCOMPARE(ReadCircuitFile(path, sep_.toStdString()).circuit->sections[0].length, 99.0);
+
+    OpenCellAndType(0, CircuitColumn::Length, QStringLiteral("abc"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Kérem adjon meg számot!"));
+    QCOMPARE(ReadCircuitFile(path, sep_.toStdString()).circuit->sections[0].length, 99.0);
+
+    OpenCellAndType(1, CircuitColumn::Length, QStringLiteral("77"));
+    {
+      Answer cancel(QStringLiteral("Mégse"));
+      QVERIFY(!window_->close());
+      QCOMPARE(cancel.Asked(), QStringLiteral("A kör változásai nincsenek mentve. Menti őket?"));
+    }
+    QCOMPARE(Cell(1, CircuitColumn::Length), QStringLiteral("77"));
+    QVERIFY(window_->isWindowModified());
+
+    OpenCellAndType(1, CircuitColumn::Label, QStringLiteral("Másolt"));
+    window_->CopyTable();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\nMásolt\t")));
+  }
+
+  // The totals' values are read with their captions; the Edit menu names
+  // each change; an empty circuit shows how to begin; a section from the
+  // main window before its first calculation (length 0) is refused.
+  void theWindowSaysWhatItHolds() {
+    auto* total = window_->findChild<QLabel*>(QStringLiteral("totalLoss"));
+    auto* head = window_->findChild<QLabel*>(QStringLiteral("pumpHead"));
+    QVERIFY(window_->findChild<QWidget*>(QStringLiteral("emptyCircuit"))->isVisible());
+    window_->activateWindow();
+    QTest::keyClick(window_, Qt::Key_M, Qt::ControlModifier);
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("A csőhossz pozitív kell legyen!"));
+    QCOMPARE(Table()->model()->rowCount(), 0);
+
+    QVERIFY(window_->OpenFile(Copy(QStringLiteral("heating-v1.kor"))));
+    QVERIFY(!window_->findChild<QWidget*>(QStringLiteral("emptyCircuit"))->isVisible());
+    QCOMPARE(total->accessibleDescription(), Local(QStringLiteral("19,238")));
+    QCOMPARE(head->accessibleDescription(), Local(QStringLiteral("2,18")));
+    auto* valves = window_->findChild<QTableWidget*>(QStringLiteral("valves"));
+    Table()->setCurrentIndex(Table()->model()->index(1, 0));
+    valves->item(0, 0)->setText(QStringLiteral("TRV"));
+    QTRY_COMPARE(window_->Document().Get().sections[1].valves[0].name, std::string("TRV"));
+    QAction* undo = nullptr;
+    for (QAction* action : window_->findChildren<QAction*>()) {
+      undo = action->text().startsWith(QStringLiteral("Visszavonás")) ? action : undo;
+    }
+    QVERIFY(undo != nullptr);
+    QCOMPARE(undo->text(), QStringLiteral("Visszavonás: Szelepek: Megnevezés"));
+    TypeIntoCell(0, CircuitColumn::Length, QStringLiteral("12"));
+    QCOMPARE(undo->text(), QStringLiteral("Visszavonás: Hossz [m]"));
+    QCOMPARE(total->accessibleDescription(), Local(QStringLiteral("20,232")));
+  }
+
+  // Each section's share of the circuit's loss; its header sorts by it and
+  // back; the size list shows each size's velocity and gradient.
+  void sharesSortAndSizesPreview() {
+    QVERIFY(window_->OpenFile(Copy(QStringLiteral("heating-v1.kor"))));
+    QCOMPARE(Cell(0, CircuitColumn::Share), Local(QStringLiteral("71,1")));
+    QCOMPARE(Cell(1, CircuitColumn::Share), Local(QStringLiteral("28,9")));
+    QHeaderView* header = Table()->horizontalHeader();
+    const int share = static_cast<int>(CircuitColumn::Share);
+    header->sectionClicked(share);  // largest first: as the circuit is
+    QCOMPARE(Cell(0, CircuitColumn::Label), QStringLiteral("Kazán – osztó"));
+    header->sectionClicked(share);  // smallest first
+    QCOMPARE(Cell(0, CircuitColumn::Label), QStringLiteral("Osztó – radiátor"));
+    QCOMPARE(Table()->model()->headerData(0, Qt::Vertical).toInt(), 2);  // the section keeps its number
+    TypeIntoCell(0, CircuitColumn::Length, QStringLiteral("300"));  // the radiator's branch now the larger
+    QCOMPARE(Cell(0, CircuitColumn::Label), QStringLiteral("Kazán – osztó"));
+    header->sectionClicked(0);  // the circuit's order again
+    QCOMPARE(Cell(0, CircuitColumn::Label), QStringLiteral("Kazán – osztó"));
+    QCOMPARE(Cell(1, CircuitColumn::Length), QStringLiteral("300"));
+
+    Table()->setFocus();
+    Table()->setCurrentIndex(Table()->model()->index(0, static_cast<int>(CircuitColumn::Size)));
+    QTest::keyClick(Table(), Qt::Key_F2);
+    auto* sizes = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    QVERIFY(sizes != nullptr);
+    QCOMPARE(sizes->model()->columnCount(), 3);
+    QCOMPARE(sizes->model()->index(4, 0).data().toString(), QStringLiteral("28 x 1 mm"));
+    QCOMPARE(sizes->model()->index(4, 1).data().toString(), Local(QStringLiteral("0,6278")));
+    QCOMPARE(sizes->model()->index(4, 2).data().toString(), QStringLiteral("166"));
+    QTest::keyClick(sizes, Qt::Key_Escape);
+  }
+
+  // The recent files name their folders, and a file that is gone is not
+  // offered.
+  void recentFilesShowTheirFoldersAndForgetWhatIsGone() {
+    const QString gone = Copy(QStringLiteral("cooling-v1.kor"));
+    QVERIFY(window_->OpenFile(gone));
+    QVERIFY(window_->OpenFile(Copy(QStringLiteral("heating-v1.kor"))));
+    QVERIFY(QFile::remove(gone));
+    QVERIFY(!RecentCircuits().contains(QFileInfo(gone).absoluteFilePath()));
+    const int shown = static_cast<int>(RecentCircuits().size());
+    auto* recent = window_->findChild<QMenu*>();
+    for (QMenu* menu : window_->findChildren<QMenu*>()) {
+      recent = menu->title() == QStringLiteral("Legutóbbi körök") ? menu : recent;
+    }
+    QVERIFY(recent != nullptr);
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().size(), shown);
+    QCOMPARE(recent->actions()[0]->text(),
+             QStringLiteral("heating-v1.kor  —  ") + QDir::toNativeSeparators(home_.path()));
   }
 };
 
