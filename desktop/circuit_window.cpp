@@ -271,8 +271,11 @@ QWidget* CircuitWindow::BuildTable() {
 
 // What an empty circuit shows in place of its table: how to begin.
 QWidget* CircuitWindow::BuildEmptyHint() {
-  auto* hint = new QWidget(this);
+  auto* hint = new QFrame(this);
   hint->setObjectName(QStringLiteral("emptyCircuit"));
+  hint->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  hint->setBackgroundRole(QPalette::Base);  // where the table's rows will be
+  hint->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(hint);
   layout->addStretch();
   auto* text = new QLabel(Text(kEmptyCircuit), hint);

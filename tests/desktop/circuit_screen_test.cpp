@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "application_setup.h"
 #include "circuit_window.h"
 #include "form1.h"
 #include "form1_style.h"
@@ -30,6 +31,7 @@ class CircuitScreenTest : public QObject {
 
  private slots:
   void initTestCase() {
+    SetUpApplication();  // the program's style and palette, as it runs
     qputenv("XDG_STATE_HOME", home_.filePath(QStringLiteral("state")).toUtf8());
     qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
     form_.show();
