@@ -1,31 +1,18 @@
 #include "circuit_command.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <cstdio>
 
-#include "circuit_file.h"
+#include "circuit_files.h"
 #include "circuit_report.h"
 #include "command_output.h"
 
 int RunCircuitCommand(const QString& path, CircuitOutput output) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    PrintError(QStringLiteral("„%1”: nem olvasható: %2\n").arg(path, file.errorString()));
-    return 1;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    PrintError(QStringLiteral("„%1”: nem olvasható: %2\n").arg(path, file.errorString()));
-    return 1;
-  }
   const std::string separator = QLocale::system().decimalPoint().toStdString();
-  const ReadCircuitResult read =
-      ReadCircuit(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                  path.toStdString(), separator);
+  // The file as the user named it; why it cannot be read, in Hungarian.
+  const OpenedCircuit read = ReadCircuitFile(path, separator, path);
   if (!read.circuit) {
-    PrintError(QString::fromStdString(read.message) + QLatin1Char('\n'));
+    PrintError(read.message + QLatin1Char('\n'));
     return 1;
   }
   const CircuitFigures figures = CalculateCircuit(*read.circuit);

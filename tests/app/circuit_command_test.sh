@@ -70,6 +70,17 @@ if run 1 hu_HU.UTF-8 --circuit "$work/missing.kor"; then
   check has err "sorvane-flow: „$work/missing.kor”: nem olvasható" -- "a missing file"
   check empty out -- "nothing on standard output for a missing file"
 fi
+# Why a path cannot be read, in Hungarian: missing, a folder, too large.
+if run 1 hu_HU.UTF-8 --circuit "$work/missing.kor"; then
+  check has err "sorvane-flow: „$work/missing.kor”: nem olvasható: nincs ilyen fájl" -- "a missing file's reason"
+fi
+if run 1 hu_HU.UTF-8 --circuit "$work"; then
+  check has err "sorvane-flow: „$work”: nem olvasható: ez egy mappa, nem fájl" -- "a folder's reason"
+fi
+head -c 8388609 /dev/zero | tr '\0' ' ' >"$work/large.kor"
+if run 1 hu_HU.UTF-8 --circuit "$work/large.kor"; then
+  check has err "sorvane-flow: „$work/large.kor”: túl nagy: a körfájl legfeljebb 8 MB lehet" -- "a file too large"
+fi
 if run 2 hu_HU.UTF-8 --json; then
   check has err 'a --json a --circuit mellett adható meg' -- "--json without a circuit"
 fi
