@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a C++ file is not formatted as .clang-format says, or when
+# Fails when a C++ file is not formatted as .clang-format says, when a face
+# includes a header of the core, or when
 # clang-tidy (.clang-tidy, naming included) finds anything in a project
 # source. Tidies every source listed in the compilation databases of the
 # builds given (configured and built, so that generated headers exist).
@@ -10,6 +11,17 @@ cd "$(dirname "$0")/.."
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
 echo "clang-format: ${#sources[@]} files formatted"
+
+# The layers depend downwards only, and a face reaches the core only through
+# the behaviour: no file of a face (desktop, web, app) includes a core header.
+core_headers=$(git ls-files 'core/*.h' | xargs -n 1 basename | paste -sd '|')
+if offenders=$(git ls-files 'desktop/*' 'web/*' 'app/*' | grep -E '\.(cpp|h)$' |
+  xargs grep -nE "#include [\"<]($core_headers)[\">]"); then
+  echo "A face includes a core header (reach the core through the behaviour):"
+  echo "$offenders"
+  exit 1
+fi
+echo "layers: no face includes a core header"
 [ $# -gt 0 ] || exit 0
 
 # Each project source once, with the first build that compiles it. A build
