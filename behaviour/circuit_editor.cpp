@@ -32,6 +32,36 @@ bool EndsWithCaseless(std::string_view text, std::string_view end) {
       });
 }
 
+// The most characters of a circuit's name a file's name takes: file systems
+// hold 255 bytes, and a name's letters may take two or three each.
+constexpr std::size_t kMostFileNameCharacters = 100;
+
+// A circuit's name as a file's: the characters no file system takes (or a
+// download would refuse) made "-", no blanks or dots at either end, at most
+// kMostFileNameCharacters characters.
+std::string FileNameOf(std::string_view name) {
+  std::string out;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < name.size() && characters < kMostFileNameCharacters;) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    std::size_t length = c < 0x80U ? 1 : c < 0xE0U ? 2 : c < 0xF0U ? 3 : 4;
+    length = std::min(length, name.size() - i);
+    if (length == 1 &&
+        (c < 0x20U || std::string_view("/\\:*?\"<>|").find(name[i]) != std::string_view::npos)) {
+      out += '-';
+    } else {
+      out.append(name.substr(i, length));
+    }
+    i += length;
+    ++characters;
+  }
+  const std::size_t first = out.find_first_not_of(" .");
+  if (first == std::string::npos) {
+    return {};
+  }
+  return out.substr(first, out.find_last_not_of(" .") - first + 1);
+}
+
 }  // namespace
 
 bool IsCircuitFileName(std::string_view name) { return EndsWithCaseless(name, kCircuitExtension); }
@@ -261,6 +291,6 @@ std::string CircuitEditor::SuggestedFileName() const {
   if (!fileName_.empty()) {
     return fileName_;
   }
-  std::string name = Get().name.empty() ? std::string(kUntitledCircuit) : Get().name;
-  return name + std::string(kCircuitExtension);
+  std::string name = FileNameOf(Get().name);
+  return (name.empty() ? std::string(kUntitledCircuit) : name) + std::string(kCircuitExtension);
 }

@@ -56,6 +56,8 @@ class CircuitEditor {
   // The file the circuit belongs to, as the face names it (a path, or a
   // file's name on the page); empty for none.
   [[nodiscard]] const std::string& FileName() const { return fileName_; }
+  // What was last saved (an empty circuit for one never saved).
+  [[nodiscard]] const Circuit& SavedCircuit() const { return saved_; }
   // The circuit as it stands is now its file's.
   void MarkSaved(std::string fileName);
   // An opened circuit, or a new empty one: saved as it is, nothing to undo.
@@ -102,8 +104,9 @@ class CircuitEditor {
   // One place up (-1) or down (+1); the section's new position.
   std::size_t MoveSection(std::size_t section, int by);
 
-  // The name a new file is offered under: the file's, else the circuit's,
-  // else "Névtelen kör", with the extension.
+  // The name a new file is offered under: the file's, else the circuit's
+  // (what no file name may hold made "-", cut to 100 characters), else
+  // "Névtelen kör", with the extension.
   [[nodiscard]] std::string SuggestedFileName() const;
 
  private:

@@ -133,6 +133,12 @@ class DocumentReader {
   }
   template <typename Exception>
   bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+    // A number beyond the double range (nlohmann's "number overflow"):
+    // refused as too large a number under its key, not as broken JSON.
+    if (error.id == kNumberOverflow) {
+      (void)Value();
+      stopped_ = Stopped{std::string(kNumberTooLarge), levels_};
+    }
     line_ = 1;
     for (std::size_t i = 0; i + 1 < position && i < text_.size(); ++i) {
       line_ += text_[i] == '\n' ? 1 : 0;
@@ -160,6 +166,9 @@ class DocumentReader {
     levels_.push_back(Level{object, {}, 0});
     return true;
   }
+
+  // nlohmann's out_of_range.406, a number beyond the double range.
+  static constexpr int kNumberOverflow = 406;
 
   std::string_view text_;
   nlohmann::detail::json_sax_dom_parser<Json> dom_;
@@ -332,7 +341,7 @@ class Reader {
                                                        : std::string("?")));
     }
     if (version < 1) {
-      return Fail({}, kFileNotCircuit);
+      return Fail(KeyPlace("version"), kVersionTooSmall);
     }
     if (!Keys(document, {}, kKeys, kKeys) || !Text(document, {}, "name", circuit.name) ||
         !Item(document, {}, "fluid", FluidItems(), kNotInList, circuit.fluid)) {

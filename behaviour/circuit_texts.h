@@ -41,6 +41,8 @@ inline constexpr std::string_view kSizeOfOtherType = "„{}” nem mérete a vá
 inline constexpr std::string_view kFlowOrHeat =
     "pontosan az egyik kell: „flow_m3h”, vagy „heatOutput_kW” és „temperatureDifference_K”";
 inline constexpr std::string_view kKeyTwice = "kétszer szerepel";
+inline constexpr std::string_view kNumberTooLarge = "túl nagy szám (nagyobb a legnagyobb ábrázolhatónál)";
+inline constexpr std::string_view kVersionTooSmall = "legalább 1 kell legyen";
 inline constexpr std::string_view kNestedTooDeep =
     "túl mélyen egymásba ágyazott értékek (legfeljebb {} szint)";
 inline constexpr std::string_view kNulInText = "nem tartalmazhat NUL karaktert";

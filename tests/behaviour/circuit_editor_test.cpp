@@ -169,6 +169,15 @@ TEST_F(CircuitEditorTest, TheFilesName) {
   EXPECT_EQ(editor.SuggestedFileName(), "Névtelen kör.kor");
   editor.SetName("Lakás");
   EXPECT_EQ(editor.SuggestedFileName(), "Lakás.kor");
+  // What a file's name cannot hold, and a name too long for one.
+  editor.SetName(" Fűtés: 1/2 \"A\" ág. ");
+  EXPECT_EQ(editor.SuggestedFileName(), "Fűtés- 1-2 -A- ág.kor");
+  editor.SetName(std::string(100, 'x') + "ő" + std::string(200, 'y'));
+  EXPECT_EQ(editor.SuggestedFileName(), std::string(100, 'x') + ".kor");
+  editor.SetName(std::string(99, 'x') + "őy");
+  EXPECT_EQ(editor.SuggestedFileName(), std::string(99, 'x') + "ő.kor");
+  editor.SetName("...");
+  EXPECT_EQ(editor.SuggestedFileName(), "Névtelen kör.kor");
   EXPECT_TRUE(IsCircuitFileName("a.KOR"));
   EXPECT_TRUE(IsCircuitFileName("/x/y.kor"));
   EXPECT_FALSE(IsCircuitFileName("kor"));

@@ -233,7 +233,7 @@ TEST(CircuitFile, RefusesWhatTheFormatOrTheWindowsRulesDoNotAllow) {
   };
   const Case cases[] = {
       {"{\"format\": ", "„kor.kor”: nem JSON formátumú (a hiba a(z) 1. sorban van)"},
-      {"{\n\"a\": 1,\n\"b\": 1e400}", "„kor.kor”: nem JSON formátumú (a hiba a(z) 3. sorban van)"},
+      {"{\n\"a\": 1,\n\"b\": 1e400}", "„kor.kor”: „b”: túl nagy szám (nagyobb a legnagyobb ábrázolhatónál)"},
       {"[]", "„kor.kor”: nem körfájl (a „format” nem „sorvane-flow-circuit”)"},
       {R"({"format": "other", "version": 1})",
        "„kor.kor”: nem körfájl (a „format” nem „sorvane-flow-circuit”)"},
@@ -376,6 +376,9 @@ TEST(CircuitFile, RefusesDepthDuplicatesNulAndSizeBeforeBuilding) {
        "„kor.kor”: 1. szakasz, „label”: nem tartalmazhat NUL karaktert"},
       {head + section(R"(, "fittings": [{"kind": "elbow90", "count": 1000000001}])") + "]}",
        "„kor.kor”: 1. szakasz („A”), „fittings” 1. elem, „count”: Túl nagy a szakasz nyomásvesztesége!"},
+      {R"({"format": "sorvane-flow-circuit", "version": 0})", "„kor.kor”: „version”: legalább 1 kell legyen"},
+      {head + section(R"(, "zetas": [{"name": "Z", "zeta": -1e999}])") + "]}",
+       "„kor.kor”: 1. szakasz, „zetas” 1. elem, „zeta”: túl nagy szám (nagyobb a legnagyobb ábrázolhatónál)"},
       {head + section("") + "]}" + std::string(kMostCircuitFileBytes, ' '),
        "„kor.kor”: túl nagy: a körfájl legfeljebb 8 MB lehet"},
   };
