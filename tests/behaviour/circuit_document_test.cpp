@@ -78,9 +78,10 @@ TEST(CircuitDocument, EveryEditRecalculatesTheTotals) {
   EXPECT_EQ(document.PumpHeadText(), "2,09");
   EXPECT_EQ(document.SetMargin("101")->message.text, kMarginRange);
   EXPECT_EQ(document.MarginText(), "0");
-  // Hooper at Re 39889,5406 and D = 26 / 25,4 in: 4 * 0,81082 + 0,20271 + 2 * 0,30907.
+  // Hooper at Re 39889,5406 and D = 26 / 25,4 in: 4 * 0,81082 + 0,20271 + 2 * 0,20521
+  // (the ball valve full bore: 300 / Re + 0,10 (1 + 1 / D)).
   document.SetFittingData(FittingData::Hooper2K);
-  EXPECT_EQ(Cell(document, 0, CircuitColumn::ZetaSum), "4,06");
+  EXPECT_EQ(Cell(document, 0, CircuitColumn::ZetaSum), "3,86");
 }
 
 // A heat output makes the flow follow from it; emptied, the flow stays as
