@@ -10,8 +10,9 @@
 
 namespace {
 
-// The most changes kept for undo; the oldest go first.
-constexpr std::size_t kMostUndo = 1000;
+// The most changes kept for undo, the oldest going first: each keeps a whole
+// circuit, and a hundred of a thousand sections take some 20 MB.
+constexpr std::size_t kMostUndo = 100;
 
 std::string CaptionOf(CircuitColumn column) {
   return std::string(CircuitColumns()[static_cast<std::size_t>(column)].caption);
@@ -285,6 +286,14 @@ std::size_t CircuitEditor::MoveSection(std::size_t section, int by) {
     return std::optional<Refusal>();
   });
   return static_cast<std::size_t>(to);
+}
+
+std::string CircuitEditor::DownloadFileName() const {
+  std::string name = FileNameOf(Get().name);
+  if (name.empty() && IsCircuitFileName(fileName_)) {
+    name = FileNameOf(fileName_.substr(0, fileName_.size() - kCircuitExtension.size()));
+  }
+  return (name.empty() ? std::string(kUntitledCircuit) : name) + std::string(kCircuitExtension);
 }
 
 std::string CircuitEditor::SuggestedFileName() const {

@@ -108,6 +108,10 @@ class CircuitEditor {
   // (what no file name may hold made "-", cut to 100 characters), else
   // "Névtelen kör", with the extension.
   [[nodiscard]] std::string SuggestedFileName() const;
+  // The name a download of the circuit takes (a page cannot write back to
+  // a file it read): the circuit's name, else the file's, else "Névtelen
+  // kör", as a file's name with the extension.
+  [[nodiscard]] std::string DownloadFileName() const;
 
  private:
   struct Step {

@@ -16,7 +16,7 @@ constexpr std::array<CircuitColumnInfo, 18> kColumns{{
     {CircuitColumn::Size, "Méret", false, true, "Méret"},
     {CircuitColumn::Length, "Hossz [m]", true, true, "L [m]"},
     {CircuitColumn::Temperature, "Hőmérséklet [°C]", true, true, "t [°C]"},
-    {CircuitColumn::Flow, "Térfogatáram [m3/h]", true, true, "Q [m3/h]"},
+    {CircuitColumn::Flow, "Térfogatáram [m3/óra]", true, true, "Q [m3/óra]"},
     {CircuitColumn::HeatOutput, "Hőteljesítmény [kW]", true, true, "P [kW]"},
     {CircuitColumn::TemperatureDifference, "Hőfoklépcső [K]", true, true, "ΔT [K]"},
     {CircuitColumn::Velocity, "v [m/s]", true, false, "v [m/s]"},

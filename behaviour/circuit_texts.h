@@ -128,3 +128,13 @@ inline constexpr std::string_view kSelectedSection = "Kiválasztott szakasz";
 inline constexpr std::string_view kStoredCircuitQuestion =
     "A böngésző megőrizte a legutóbb szerkesztett kört. Visszaállítja?";
 inline constexpr std::string_view kSaved = "Mentve";
+inline constexpr std::string_view kCircuitInputs = "A kör adatai";
+inline constexpr std::string_view kTotalsCaption = "Összesítés";
+inline constexpr std::string_view kBackToSection = "Vissza a szakaszhoz";
+inline constexpr std::string_view kEmptyCircuitPage =
+    "A kör még üres. Adjon hozzá egy szakaszt, vegye át a számításból, vagy nyisson meg egy körfájlt.";
+inline constexpr std::string_view kStorageRefused =
+    "A böngésző nem tudja megőrizni a kör változásait (a tárhelye megtelt, vagy nem engedi): mentse a kört "
+    "fájlba!";
+inline constexpr std::string_view kPageNotLoaded =
+    "Az oldal egy része nem töltődött be. Ellenőrizze a hálózati kapcsolatot, majd töltse be újra az oldalt.";

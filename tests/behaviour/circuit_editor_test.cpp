@@ -165,6 +165,10 @@ TEST_F(CircuitEditorTest, AnEmptyHeatOutputIsNotGiven) {
 
 TEST_F(CircuitEditorTest, TheFilesName) {
   EXPECT_EQ(editor.SuggestedFileName(), "/home/k/heating-v1.kor");
+  EXPECT_EQ(editor.DownloadFileName(), "Lakás fűtési köre.kor");  // a download: the circuit's name first
+  editor.SetName("");
+  editor.MarkSaved("heating-v1.kor");
+  EXPECT_EQ(editor.DownloadFileName(), "heating-v1.kor");
   editor.New();
   EXPECT_EQ(editor.SuggestedFileName(), "Névtelen kör.kor");
   editor.SetName("Lakás");
