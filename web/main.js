@@ -16,10 +16,6 @@ import { makeSizeOverview } from './size_overview.js';
 
 const stopWatching = watchEarlyTyping();
 
-for (const button of document.querySelectorAll('.notice .reload')) {
-  button.addEventListener('click', () => window.location.reload());
-}
-
 function start(module) {
   stopWatching();
   const texts = module.texts();
@@ -36,11 +32,10 @@ function start(module) {
   document.body.dataset.ready = 'true';
 }
 
-// The module could not be loaded (the network, or a file missing): the
-// page says so, with a button that loads it again.
+// The module could not be loaded (the network, or a file missing or
+// broken): the page says so, with a button that loads it again (boot.js).
 function failed() {
-  document.getElementById('core-failed').hidden = false;
-  document.body.dataset.ready = 'failed';
+  window.sorvaneFlowFailed();
 }
 
 // Keeps the page for offline use once it has loaded. When a new version has

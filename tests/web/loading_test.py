@@ -149,6 +149,72 @@ class MissingCalculator(unittest.TestCase):
             server.stop()
 
 
+class BrokenDeployment(unittest.TestCase):
+    """A half-copied deployment: the calculator cut to half its size (served
+    with status 200), or a module of the page missing."""
+
+    def test_a_half_downloaded_calculator_is_not_kept_and_the_page_recovers(self):
+        broken = page_copy(days_old=30)
+        wasm = os.path.join(broken, 'sorvane_flow.wasm')
+        with open(wasm, 'rb') as f:
+            whole = f.read()
+        with open(wasm, 'wb') as f:
+            f.write(whole[:len(whole) // 2])
+        os.utime(wasm, (time.time() - 30 * 86400,) * 2)
+        server = ControlledServer(broken)
+        profile = tempfile.mkdtemp()
+        driver = chromium(profile=profile)
+        ready = 'return document.body.dataset.ready'
+        try:
+            page = Page(driver, server.url)
+            driver.get(server.url)
+            wait_for(lambda: driver.execute_script(ready) == 'failed', what='the broken calculator')
+            self.assertTrue(page.element('core-failed').is_displayed())
+            wait_for(lambda: driver.execute_script('return navigator.serviceWorker.ready.then(() => true)'),
+                     what='the service worker')
+            # The server is put right: within three reloads the page comes up.
+            server.folder = page_test.PAGE
+            for _ in range(3):
+                driver.refresh()
+                wait_for(lambda: driver.execute_script(ready) in ('true', 'failed'), what='the page loading')
+                if driver.execute_script(ready) == 'true':
+                    break
+            self.assertEqual(driver.execute_script(ready), 'true')
+        finally:
+            driver.quit()
+        # And after the browser is started again, from its kept copy, offline too.
+        driver = chromium(profile=profile)
+        try:
+            driver.get(server.url)
+            wait_for(lambda: driver.execute_script(ready) in ('true', 'failed'), what='the page after a restart')
+            self.assertEqual(driver.execute_script(ready), 'true')
+            server.missing.update(os.listdir(page_test.PAGE))  # the network gone: every file refused
+            driver.refresh()
+            wait_for(lambda: driver.execute_script(ready) in ('true', 'failed'), what='the page offline')
+            self.assertEqual(driver.execute_script(ready), 'true')
+        finally:
+            driver.quit()
+            server.stop()
+
+    def test_a_missing_module_says_so(self):
+        server = ControlledServer(page_test.PAGE)
+        server.missing.add('circuit_view.js')
+        driver = chromium()
+        try:
+            page = Page(driver, server.url)
+            driver.get(server.url)
+            wait_for(lambda: page.element('part-failed').is_displayed(), what='the message')
+            self.assertIn('nem töltődött be', page.element('part-failed').text)
+            self.assertEqual(page.element('part-failed').find_element(By.TAG_NAME, 'button').text, 'Újratöltés')
+            server.missing.clear()
+            page.element('part-failed').find_element(By.TAG_NAME, 'button').click()
+            wait_for(lambda: driver.execute_script('return document.body.dataset.ready === "true"'),
+                     what='the page after the reload')
+        finally:
+            driver.quit()
+            server.stop()
+
+
 class NewVersion(unittest.TestCase):
     def test_a_release_reaches_a_page_kept_offline_after_one_reload(self):
         first = page_copy(days_old=30)

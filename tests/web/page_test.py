@@ -72,11 +72,13 @@ def read_clipboard(driver):
         }, (error) => done({error: String(error)}));''')
 
 
-def chromium(phone=False):
+def chromium(phone=False, profile=None):
+    """A headless Chromium; with a profile folder, one that a browser before
+    it used (its storage and caches), as after a restart."""
     options = webdriver.ChromeOptions()
     for argument in ('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', '--disable-gpu',
                      '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                     '--disable-sync', '--lang=hu-HU', f'--user-data-dir={tempfile.mkdtemp()}'):
+                     '--disable-sync', '--lang=hu-HU', f'--user-data-dir={profile or tempfile.mkdtemp()}'):
         options.add_argument(argument)
     options.add_experimental_option('prefs', {'intl.accept_languages': 'hu-HU,hu'})
     if phone:
@@ -149,6 +151,18 @@ class Page:
     def close_message(self):
         self.element('message-ok').click()
         wait_for(lambda: not self.message_open(), what='the message closing')
+
+    def question(self, seconds=5.0):
+        """The open question's text, once it is open."""
+        dialog = self.element('question')
+        wait_for(lambda: dialog.is_displayed(), seconds, 'the question')
+        return self.element('question-text').text
+
+    def answer(self, button_id):
+        """Answers the open question with the button of this id."""
+        self.question()
+        self.element(button_id).click()
+        wait_for(lambda: not self.element('question').is_displayed(), what='the question closing')
 
     def shot(self, name):
         os.makedirs(SHOTS, exist_ok=True)
