@@ -4,7 +4,9 @@ its total size gzip-compressed (goal at most 150 kB); one Calculate as the
 page performs it in WebAssembly (node) against the window's native one
 (calc_bench's BM_FormCalculate_StartUp); one circuit's recalculation the
 same way (circuit_bench's BM_DocumentRecalculate, beside calc_bench): the
-worked heating circuit as it is and grown by 1000 sections; the time from
+worked heating circuit as it is and grown by 1000 sections; one edit of a
+circuit in the page's circuit view, from the changed length to the frame
+that shows its totals, with 1000 sections against 4; the time from
 navigation to a usable Calculate in headless Chromium, against a page that
 shows one text.
 
@@ -56,9 +58,9 @@ SorvaneFlow().then((m) => {
   const page = new m.CircuitPage(',');
   if (page.open(fs.readFileSync(file, 'utf8'), 'heating-v1.kor') !== null) throw new Error('refused');
   const flowColumn = 5;
-  const count = page.view().sections.length;
+  const count = page.view().count;
   for (let i = 0; i < grown; i++) {
-    const at = page.addSection(count + i);
+    const at = page.addSection(count + i - 1); // after the last
     const hundredths = 20 + 5 * (i % 40);
     page.setCell(at, flowColumn, `${Math.floor(hundredths / 100)},${String(hundredths % 100).padStart(2, '0')}`);
   }
@@ -111,6 +113,60 @@ def wasm_ns():
     return float(out)
 
 
+# One edit in the circuit view: the first section's length typed anew, until
+# the frame after its totals have changed.
+EDIT_SCRIPT = r'''
+const done = arguments[arguments.length - 1];
+const field = document.getElementById('section-3');
+const total = document.getElementById('total-loss');
+const before = total.textContent;
+const start = performance.now();
+field.value = arguments[0];
+field.dispatchEvent(new Event('change'));
+const wait = () => requestAnimationFrame(() => {
+  if (total.textContent === before) { wait(); return; }
+  requestAnimationFrame(() => done(performance.now() - start));
+});
+wait();
+'''
+
+
+def circuit_file(sections):
+    """The worked heating circuit grown to SECTIONS sections, as a file."""
+    with open(CIRCUIT_FILE, encoding='utf-8') as f:
+        circuit = json.load(f)
+    circuit['sections'] += [dict(circuit['sections'][1], label=f'Ág {i}') for i in range(3, sections + 1)]
+    path = os.path.join(tempfile.mkdtemp(), f'{sections}.kor')
+    with open(path, 'w', encoding='utf-8') as f:
+        json.dump(circuit, f, ensure_ascii=False)
+    return path
+
+
+def edit_ms(repeats=9):
+    """Median time of one edit with 4 and with 1000 sections, in alternate
+    runs."""
+    from selenium.webdriver.common.by import By
+    server = page_test.Server()
+    driver = page_test.chromium()
+    driver.set_window_size(1280, 900)
+    times = {4: [], 1000: []}
+    try:
+        for _ in range(repeats):
+            for sections in times:
+                driver.get(server.url + 'manifest.webmanifest')
+                driver.execute_script('window.localStorage.clear()')
+                page_test.Page(driver, server.url + '#kor').open()
+                driver.find_element(By.ID, 'circuit-file').send_keys(circuit_file(sections))
+                page_test.wait_for(lambda: len(driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr')) == sections)
+                driver.find_element(By.ID, 'choose-section-0').click()
+                for length in ('7', '8', '9'):
+                    times[sections].append(driver.execute_async_script(EDIT_SCRIPT, length))
+    finally:
+        driver.quit()
+        server.stop()
+    return statistics.median(times[4]), statistics.median(times[1000])
+
+
 def navigation_ms():
     """Median time from navigation to a usable Calculate, and to a page of
     one text line served alike, in alternate loads."""
@@ -141,6 +197,7 @@ wasm = wasm_ns()
 circuit_bench = os.path.join(os.path.dirname(calc_bench), 'circuit_bench')
 circuits = [(grown, wasm_circuit_ns(grown), native_ns(circuit_bench, f'BM_DocumentRecalculate/{grown}'))
             for grown in (0, 1000)]
+small_edit, large_edit = edit_ms()
 page_ms, baseline_ms = navigation_ms()
 print(f'page size, gzip -9     {size / 1000:.1f} kB (goal at most 150 kB)')
 print(f'one Calculate          WebAssembly {wasm / 1000:.2f} us, native {native / 1000:.2f} us, '
@@ -148,5 +205,7 @@ print(f'one Calculate          WebAssembly {wasm / 1000:.2f} us, native {native 
 for grown, wasm_circuit, native_circuit in circuits:
     print(f'circuit recalculation  {grown:4} sections added: WebAssembly {wasm_circuit / 1000:.1f} us, '
           f'native {native_circuit / 1000:.1f} us, ratio {wasm_circuit / native_circuit:.2f} (goal at most 1.5)')
+print(f'one edit in the page   1000 sections {large_edit:.0f} ms, 4 sections {small_edit:.0f} ms, '
+      f'{large_edit - small_edit:.0f} ms more (goal at most 100 ms more)')
 print(f'navigation to Calculate {page_ms:.0f} ms, a page of one text {baseline_ms:.0f} ms, '
       f'ratio {page_ms / baseline_ms:.2f} (median of {loads})')

@@ -19,13 +19,15 @@ function row(id, caption, control) {
   return div;
 }
 
+// A text field; `onChange` gets its text and its id (where a refused text's
+// message gives the focus back to).
 function textInput(value, number, onChange) {
   const input = element('input', { type: 'text', value, autocomplete: 'off' });
   if (number) {
     input.className = 'number';
     input.inputMode = 'decimal';
   }
-  input.addEventListener('change', () => onChange(input.value));
+  input.addEventListener('change', () => onChange(input.value, input.id));
   return input;
 }
 
@@ -46,16 +48,18 @@ function ownList(texts, section, list, entries, edit) {
   const table = element('table', { className: 'small-table' });
   table.append(element('caption', { textContent: captions[list] }));
   const head = element('tr');
+  const removeHead = element('th', { scope: 'col' });
+  removeHead.append(element('span', { className: 'visually-hidden', textContent: texts.removeEntry }));
   head.append(element('th', { scope: 'col', textContent: texts.entryNameColumn }),
-    element('th', { scope: 'col', textContent: values[list] }), element('th'));
+    element('th', { scope: 'col', textContent: values[list] }), removeHead);
   table.append(element('thead'), element('tbody'));
   table.tHead.append(head);
   entries.forEach((entry, i) => {
     const tr = element('tr');
-    const name = textInput(entry.name, false, (text) => edit((p) => p.setEntryName(section, list, i, text)));
+    const name = textInput(entry.name, false, (text, id) => edit((p) => p.setEntryName(section, list, i, text), id));
     name.id = `entry-${list}-${i}-name`;
     name.setAttribute('aria-label', `${captions[list]} ${i + 1}: ${texts.entryNameColumn}`);
-    const value = textInput(entry.value, true, (text) => edit((p) => p.setEntryValue(section, list, i, text)));
+    const value = textInput(entry.value, true, (text, id) => edit((p) => p.setEntryValue(section, list, i, text), id));
     value.id = `entry-${list}-${i}-value`;
     value.setAttribute('aria-label', `${captions[list]} ${i + 1}: ${values[list]}`);
     const remove = element('button', { type: 'button', textContent: texts.removeEntry, id: `remove-entry-${list}-${i}` });
@@ -77,13 +81,14 @@ function ownList(texts, section, list, entries, edit) {
   return box;
 }
 
-export function drawSectionEditor(page, catalogue, columns, texts, view, section, edit) {
+// `cells` are the section's texts, in the columns' order.
+export function drawSectionEditor(page, catalogue, columns, texts, cells, section, edit) {
   const editor = byId('section-editor');
   editor.hidden = section < 0;
   if (section < 0) {
     return;
   }
-  const current = view.sections[section];
+  const current = page.choices(section);
   const fields = byId('section-fields');
   fields.textContent = '';
   columns.forEach((column, c) => {
@@ -95,8 +100,8 @@ export function drawSectionEditor(page, catalogue, columns, texts, view, section
       fields.append(row(id, column.caption, select(catalogue.pipeTypes[current.pipeType].sizes, current.size,
         (i) => edit((p) => p.chooseSize(section, i)))));
     } else if (column.kind === 'input') {
-      fields.append(row(id, column.caption, textInput(current.cells[c], column.number,
-        (text) => edit((p) => p.setCell(section, c, text)))));
+      fields.append(row(id, column.caption, textInput(cells[c], column.number,
+        (text, from) => edit((p) => p.setCell(section, c, text), from))));
     }
   });
 
@@ -104,7 +109,7 @@ export function drawSectionEditor(page, catalogue, columns, texts, view, section
   fittings.textContent = '';
   page.fittings(section).forEach((fitting, kind) => {
     const tr = element('tr');
-    const count = textInput(fitting.count, true, (text) => edit((p) => p.setFittingCount(section, kind, text)));
+    const count = textInput(fitting.count, true, (text, id) => edit((p) => p.setFittingCount(section, kind, text), id));
     count.id = `fitting-${kind}`;
     count.setAttribute('aria-label', `${fitting.caption}: ${texts.countColumn}`);
     const countCell = element('td');

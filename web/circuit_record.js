@@ -10,6 +10,9 @@ const byId = (id) => document.getElementById(id);
 // `say` shows a short status text.
 export function makeCircuitRecord(module, page, say) {
   const texts = module.texts();
+  const numbering = module.pageNumbering();
+  document.documentElement.style.setProperty('--page-between', JSON.stringify(numbering.between));
+  document.documentElement.style.setProperty('--page-after', JSON.stringify(numbering.after));
   byId('copy-circuit').addEventListener('click', async () => {
     try {
       await navigator.clipboard.write([
@@ -24,7 +27,10 @@ export function makeCircuitRecord(module, page, say) {
     }
   });
 
-  // The sheet the print style sheet prints while the circuit is shown.
+  // The sheet the print style sheet prints while the circuit is shown: its
+  // table's captions repeated on every page (a thead), each section's own
+  // entries after the totals, every page numbered (the style sheet's page
+  // boxes), the document named after the circuit.
   function drawSheet() {
     const sheet = page.sheet(now());
     const box = byId('circuit-sheet');
@@ -39,23 +45,25 @@ export function makeCircuitRecord(module, page, say) {
       facts.append(tr);
     }
     const table = element('table', 'circuit-sheet-table');
+    const thead = element('thead');
     const header = element('tr');
     for (const column of sheet.columns) {
       header.append(element('th', column.number ? 'number' : '', column.caption));
     }
-    table.append(header);
-    const gradient = module.circuitColumns().findIndex((column) => column.kind === 'gradient');
+    thead.append(header);
+    const tbody = element('tbody');
     sheet.rows.forEach((cells, r) => {
       const tr = element('tr', r === sheet.largest ? 'largest' : '');
       cells.forEach((text, c) => {
         const td = element('td', sheet.columns[c].number ? 'number' : '', text);
-        if (c === gradient) {
+        if (sheet.columns[c].gradient) {
           td.style.backgroundColor = sheet.colours[r];
         }
         tr.append(td);
       });
-      table.append(tr);
+      tbody.append(tr);
     });
+    table.append(thead, tbody);
     const totals = element('table', 'sheet-inputs circuit-sheet-totals');
     for (const total of sheet.totals) {
       const tr = element('tr');
@@ -63,14 +71,31 @@ export function makeCircuitRecord(module, page, say) {
       totals.append(tr);
     }
     box.append(facts, table, totals);
+    if (sheet.details.length > 0) {
+      box.append(element('h2', 'sheet-details-title', sheet.detailsHeading));
+      for (const section of sheet.details) {
+        const entry = element('div', 'sheet-details');
+        entry.append(element('p', 'sheet-details-section', section.section));
+        for (const line of section.lines) {
+          entry.append(element('p', 'sheet-details-line', line));
+        }
+        box.append(entry);
+      }
+    }
+    return sheet.title;
   }
+  let shownTitle = '';
   window.addEventListener('beforeprint', () => {
     if (document.body.classList.contains('circuit-shown')) {
-      drawSheet();
+      shownTitle = document.title;
+      document.title = drawSheet(); // a PDF saved from it is named after the circuit
     }
   });
-  byId('print-circuit').addEventListener('click', () => {
-    drawSheet();
-    window.print();
+  window.addEventListener('afterprint', () => {
+    if (shownTitle) {
+      document.title = shownTitle;
+      shownTitle = '';
+    }
   });
+  byId('print-circuit').addEventListener('click', () => window.print());
 }

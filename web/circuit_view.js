@@ -1,12 +1,13 @@
 // The circuit view (#kor): the circuit's name, fluid, fitting data and
 // margin, its sections' table, the selected section's editor and the
-// totals, with the commands that add, move and take away sections and undo
-// a change. Every change goes through the module's CircuitPage, by the
-// window's rules; the view only draws what it returns.
+// totals, with the commands that add, move and take away sections, undo
+// and redo. Every change goes through the module's CircuitPage (the
+// behaviour's editor), by the window's rules; the view only draws what it
+// returns, and draws again only what a change changed.
 
 import { drawSectionEditor } from './circuit_editor.js';
 import { makeCircuitFiles } from './circuit_files.js';
-import { drawSections } from './circuit_table.js';
+import { makeSectionsTable } from './circuit_table.js';
 import { decimalSeparator } from './locale.js';
 import { messageOpen, showMessage } from './messages.js';
 
@@ -17,8 +18,10 @@ export function makeCircuitView(module, form, lists, fields) {
   const catalogue = module.catalogue();
   const columns = module.circuitColumns();
   const texts = module.texts();
-  const history = []; // the circuit before each change, as its file writes it
+  const table = makeSectionsTable(columns, module.bands(), (section) => select(section, true));
   let selected = -1;
+  let rows = null;
+  let drawn = { revision: -1, selected: -2 };
 
   for (const name of catalogue.fluids) {
     byId('circuit-fluid').add(new Option(name));
@@ -27,105 +30,119 @@ export function makeCircuitView(module, form, lists, fields) {
     byId('circuit-data').add(new Option(data.caption));
   }
 
+  function title(view) {
+    const name = view.name || page.fileName() || texts.untitledCircuit;
+    return `${name}${view.modified ? '*' : ''} – ${texts.circuitTitle} – ${texts.programName}`;
+  }
+
   function draw() {
     const view = page.view();
-    selected = Math.min(selected, view.sections.length - 1);
+    const revision = page.revision();
+    selected = Math.min(selected, view.count - 1);
     if (document.activeElement !== byId('circuit-name')) {
       byId('circuit-name').value = view.name;
     }
     byId('circuit-fluid').selectedIndex = view.fluid;
     byId('circuit-data').selectedIndex = view.fittingData;
     byId('circuit-margin').value = view.margin;
-    drawSections(columns, view, selected, (section) => select(section));
-    drawSectionEditor(page, catalogue, columns, texts, view, selected, edit);
+    if (revision !== drawn.revision) {
+      rows = page.rows();
+    }
+    table.draw(rows, view, selected);
+    if (revision !== drawn.revision || selected !== drawn.selected) {
+      const cells = selected >= 0 ? rows.cells.split('\u001e')[selected].split('\u001f') : [];
+      drawSectionEditor(page, catalogue, columns, texts, cells, selected, edit);
+    }
+    byId('empty-circuit').hidden = view.count > 0;
     byId('total-loss').textContent = view.totalLoss;
     byId('pump-head').textContent = view.pumpHead;
     byId('largest').textContent = view.largestName ? `${texts.largestCaption}: ${view.largestName}` : '';
-    byId('undo-circuit').disabled = history.length === 0;
+    for (const [id, can, text] of [['undo-circuit', view.canUndo, view.undoText],
+      ['redo-circuit', view.canRedo, view.redoText]]) {
+      byId(id).disabled = !can;
+      byId(id).title = text;
+    }
     for (const id of ['remove-section', 'move-up', 'move-down']) {
       byId(id).disabled = selected < 0;
     }
+    if (document.body.classList.contains('circuit-shown')) {
+      document.title = title(view);
+    }
+    drawn = { revision, selected };
+    files.keep();
   }
 
-  function select(section) {
+  function select(section, toEditor = false) {
     selected = section;
-    redraw();
+    draw();
+    if (toEditor) {
+      byId('section-editor-title').focus(); // the editor next, for the keyboard and on a phone
+    }
   }
 
   // Draws the view anew once the focus has moved on (a change is told as a
   // field is left), and gives the focus back to the control of the same id.
-  function redraw() {
+  function redraw(focused = document.activeElement ? document.activeElement.id : '') {
     setTimeout(() => {
-      const focused = document.activeElement ? document.activeElement.id : '';
       draw();
-      if (focused && byId(focused) && document.activeElement !== byId(focused)) {
-        byId(focused).focus();
+      const control = focused ? byId(focused) : null;
+      if (control && document.activeElement !== control) {
+        control.focus();
       }
     });
   }
 
-  // A change: applied, or its message shown and the view drawn as it
-  // stands; where it changed the circuit, kept for undo and in the
-  // browser's storage.
-  async function edit(change) {
+  // A change: applied, or its message shown and the focus given back to
+  // the field it came from, its text chosen to be typed over.
+  async function edit(change, from = document.activeElement ? document.activeElement.id : '') {
     if (messageOpen()) {
       return;
     }
-    const before = page.save();
     const refusal = change(page);
     if (refusal) {
       await showMessage(refusal.message);
-    } else {
-      const after = page.save();
-      if (after !== before) {
-        history.push(before);
-        files.keep(after);
+      drawn.selected = -2; // the editor's fields as the circuit stands
+      draw();
+      const field = byId(from);
+      if (field) {
+        field.focus();
+        field.select?.();
       }
+      return;
     }
     redraw();
   }
 
-  const files = makeCircuitFiles(module, page, history, draw);
+  const files = makeCircuitFiles(module, page, draw);
 
-  byId('circuit-name').addEventListener('change', (e) => edit((p) => p.setName(e.target.value)));
+  byId('circuit-name').addEventListener('change', (e) => edit((p) => p.setName(e.target.value), e.target.id));
   byId('circuit-fluid').addEventListener('change', (e) => edit((p) => p.setFluid(e.target.selectedIndex)));
   byId('circuit-data').addEventListener('change', (e) => edit((p) => p.setFittingData(e.target.selectedIndex)));
-  byId('circuit-margin').addEventListener('change', (e) => edit((p) => p.setMargin(e.target.value)));
-  byId('add-section').addEventListener('click', () => {
-    const at = selected < 0 ? page.view().sections.length : selected + 1;
-    edit((p) => {
-      selected = p.addSection(at);
-    });
-  });
-  byId('section-from-calculation').addEventListener('click', () => {
-    const at = selected < 0 ? page.view().sections.length : selected + 1;
-    edit((p) => {
-      const refusal = p.insertFromCalculation(at, form, lists.fluid.selectedIndex, lists.pipeType.selectedIndex,
-        lists.size.selectedIndex, fields.text(fields.Temperature), fields.text(fields.Flow),
-        fields.text(fields.Length));
-      selected = refusal ? selected : at;
-      return refusal;
-    });
-  });
+  byId('circuit-margin').addEventListener('change', (e) => edit((p) => p.setMargin(e.target.value), e.target.id));
+  byId('add-section').addEventListener('click', () => edit((p) => {
+    selected = p.addSection(selected);
+  }));
+  byId('section-from-calculation').addEventListener('click', () => edit((p) => {
+    const inserted = p.insertFromCalculation(selected, form, lists.fluid.selectedIndex, lists.pipeType.selectedIndex,
+      lists.size.selectedIndex, fields.text(fields.Temperature), fields.text(fields.Flow),
+      fields.text(fields.Length));
+    selected = inserted.refusal ? selected : inserted.position;
+    return inserted.refusal;
+  }));
   byId('remove-section').addEventListener('click', () => edit((p) => p.removeSection(selected)));
   for (const [id, by] of [['move-up', -1], ['move-down', 1]]) {
+    byId(id).addEventListener('click', () => edit((p) => {
+      selected = p.moveSection(selected, by);
+    }));
+  }
+  for (const [id, step] of [['undo-circuit', () => page.undo()], ['redo-circuit', () => page.redo()]]) {
     byId(id).addEventListener('click', () => {
-      const to = selected + by;
-      if (to >= 0 && to < page.view().sections.length) {
-        edit((p) => {
-          p.moveSection(selected, by);
-          selected = to;
-        });
+      if (!messageOpen() && step()) {
+        redraw(id);
       }
     });
   }
-  byId('undo-circuit').addEventListener('click', () => {
-    if (history.length > 0) {
-      page.open(history.pop(), '');
-      files.keep();
-      draw();
-    }
-  });
+  byId('back-to-section').addEventListener('click', () => table.button(selected)?.focus());
 
   // The view is the address #kor; the calculation is everything else.
   function route() {
@@ -136,10 +153,12 @@ export function makeCircuitView(module, form, lists, fields) {
     if (circuit) {
       draw();
       byId('circuit-title').focus();
+    } else {
+      document.title = texts.programName;
     }
   }
   byId('circuit-title').tabIndex = -1;
   window.addEventListener('hashchange', route);
   route();
-  files.offerStored();
+  files.offer();
 }

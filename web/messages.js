@@ -31,3 +31,36 @@ export function showMessage(message) {
     document.getElementById('message-ok').focus();
   });
 }
+
+// Asks the question with the window's three answers: resolves to 'save',
+// 'discard' or 'cancel' (Esc).
+export function askSaveDiscardCancel(title, text) {
+  const question = document.getElementById('question');
+  document.getElementById('question-title').textContent = title;
+  document.getElementById('question-text').textContent = text;
+  open = true;
+  return new Promise((resolve) => {
+    let answer = 'cancel';
+    const buttons = { 'question-save': 'save', 'question-discard': 'discard', 'question-cancel': 'cancel' };
+    const clicked = (event) => {
+      answer = buttons[event.currentTarget.id];
+      question.close();
+    };
+    for (const id of Object.keys(buttons)) {
+      document.getElementById(id).addEventListener('click', clicked);
+    }
+    question.addEventListener(
+      'close',
+      () => {
+        for (const id of Object.keys(buttons)) {
+          document.getElementById(id).removeEventListener('click', clicked);
+        }
+        open = false;
+        resolve(answer);
+      },
+      { once: true },
+    );
+    question.showModal();
+    document.getElementById('question-save').focus();
+  });
+}

@@ -86,6 +86,15 @@ const PageText kPageTexts[] = {
     {"restore", kRestore},
     {"discard", kDiscard},
     {"saved", kSaved},
+    {"redo", kRedo},
+    {"save", kSave},
+    {"unsavedQuestion", kUnsavedQuestion},
+    {"circuitInputs", kCircuitInputs},
+    {"totalsCaption", kTotalsCaption},
+    {"backToSection", kBackToSection},
+    {"emptyCircuitPage", kEmptyCircuitPage},
+    {"storageRefused", kStorageRefused},
+    {"pageNotLoaded", kPageNotLoaded},
 };
 
 }  // namespace

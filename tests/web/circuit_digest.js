@@ -23,7 +23,7 @@ const addRefusal = (refusal) => add(refusal === null ? 'ok' : refusal.message.te
 function addCircuit(page) {
   add(page.copyText());
   const view = page.view();
-  view.sections.forEach((_, i) => {
+  Array.from({ length: view.count }).forEach((_, i) => {
     for (const row of page.fittings(i)) {
       add(`${row.caption}|${row.count}|${row.k}`);
     }
@@ -45,7 +45,7 @@ SorvaneFlow().then((module) => {
   // The columns by position, as setCell takes them.
   const temperatureColumn = 4;
   const flowColumn = 5;
-  if (!columns[temperatureColumn].caption.includes('°C') || !columns[flowColumn].caption.includes('m3/h')) {
+  if (!columns[temperatureColumn].caption.includes('°C') || !columns[flowColumn].caption.includes('Térfogatáram')) {
     throw new Error('the circuit columns have moved');
   }
   let cases = 0;
@@ -62,7 +62,7 @@ SorvaneFlow().then((module) => {
             }
             addRefusal(page.setFluid(fluid));
             page.setFittingData(data);
-            const sections = page.view().sections.length;
+            const sections = page.view().count;
             for (let i = 0; i < sections; i++) {
               addRefusal(page.setCell(i, temperatureColumn, temperature));
             }
@@ -81,7 +81,7 @@ SorvaneFlow().then((module) => {
     let at = 0;
     catalogue.pipeTypes.forEach((type, typeIndex) => {
       type.sizes.forEach((_, size) => {
-        page.addSection(at);
+        page.addSection(at - 1); // after the one before: at `at`
         addRefusal(page.choosePipeType(at, typeIndex));
         addRefusal(page.chooseSize(at, size));
         addRefusal(page.setCell(at, flowColumn, grid.flow[at % grid.flow.length]));

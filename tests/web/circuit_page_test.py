@@ -220,6 +220,251 @@ class WideCircuit(unittest.TestCase):
         self.assertGreater(width, height)  # landscape
 
 
+def grown_circuit(sections, name='Hosszú kör'):
+    """The worked heating circuit grown to SECTIONS sections (copies of its
+    radiator branch, each labelled by its number), as a file's text."""
+    with open(HEATING, encoding='utf-8') as f:
+        circuit = json.load(f)
+    branch = circuit['sections'][1]
+    circuit['name'] = name
+    circuit['sections'] += [dict(branch, label=f'Ág {i}') for i in range(3, sections + 1)]
+    path = os.path.join(tempfile.mkdtemp(), f'{sections}.kor')
+    with open(path, 'w', encoding='utf-8') as f:
+        json.dump(circuit, f, ensure_ascii=False, indent=2)
+    return path
+
+
+class WhatAUserStumblesOn(unittest.TestCase):
+    """What a new user ran into: work lost in the browser's storage, a
+    question missing, large circuits, the keyboard, the layout."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.driver = chromium()
+        cls.downloads = tempfile.mkdtemp()
+        cls.driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': cls.downloads})
+        cls.view = CircuitView(cls.driver, cls.server.url)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        self.driver.set_window_size(1000, 760)
+        self.driver.get(self.server.url + 'manifest.webmanifest')
+        self.driver.execute_script('window.localStorage.clear()')
+        self.view.open_view()
+
+    def rows(self):
+        return len(self.driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr'))
+
+    def reload(self):
+        time.sleep(0.2)
+        self.driver.refresh()
+        wait_for(lambda: self.driver.execute_script('return document.body.dataset.ready === "true"'),
+                 what='the page after the reload')
+
+    def test_the_latest_work_is_kept_whatever_is_pending(self):
+        view = self.view
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.choose(0)
+        view.type_field('section-3', '12')
+        wait_for(lambda: view.totals()[0] == '20,232', what='the edit')
+        self.reload()
+        wait_for(lambda: view.element('stored-circuit').is_displayed(), what='the offer')
+        # The offer covers nothing: a click on "Új kör" lands on it.
+        offer = view.element('stored-circuit')
+        self.assertEqual(offer.value_of_css_property('position'), 'static')
+        button = view.element('new-circuit')
+        self.assertTrue(self.driver.execute_script(
+            'const r = arguments[0].getBoundingClientRect();'
+            'return document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2) === arguments[0];', button))
+        # Unanswered, while new work is done and kept.
+        view.element('add-section').click()
+        wait_for(lambda: self.rows() == 1, what='a new section')
+        self.reload()
+        wait_for(lambda: view.element('stored-circuit').is_displayed(), what='the offer again')
+        self.assertEqual(view.element('stored-circuit-name').text, 'Névtelen kör')  # the newest first
+        view.element('restore-circuit').click()
+        wait_for(lambda: self.rows() == 1, what='the new work back')
+        # Then the earlier work is offered, and comes back whole.
+        wait_for(lambda: view.element('stored-circuit-name').text == 'Lakás fűtési köre', what='the earlier offer')
+        view.element('restore-circuit').click()
+        self.assertEqual(view.page.question(), 'A kör változásai nincsenek mentve. Menti őket?')
+        view.page.answer('question-discard')
+        wait_for(lambda: view.totals()[0] == '20,232', what='the earlier work back')
+        wait_for(lambda: not view.element('stored-circuit').is_displayed(), what='no more offers')
+
+    def test_work_is_not_thrown_away_unasked(self):
+        view = self.view
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.element('new-circuit').click()  # nothing changed: no question
+        wait_for(lambda: self.rows() == 0, what='a new circuit')
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.choose(0)
+        view.type_field('section-3', '12')
+        wait_for(lambda: view.totals()[0] == '20,232', what='the edit')
+        self.assertTrue(self.driver.title.startswith('Lakás fűtési köre* – Kör'), self.driver.title)
+        view.element('new-circuit').click()
+        self.assertEqual(view.page.question(), 'A kör változásai nincsenek mentve. Menti őket?')
+        view.page.answer('question-cancel')
+        self.assertEqual(view.totals()[0], '20,232')
+        # Saved, it is no longer offered after a reload.
+        view.element('save-circuit').click()
+        wait_for(lambda: self.driver.title.startswith('Lakás fűtési köre – Kör'), what='the saved title')
+        self.reload()
+        time.sleep(0.3)
+        self.assertFalse(view.element('stored-circuit').is_displayed())
+
+    def test_a_full_storage_is_said_and_never_offers_an_older_state(self):
+        view = self.view
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.choose(0)
+        view.type_field('section-3', '12')
+        wait_for(lambda: view.totals()[0] == '20,232', what='the edit')
+        time.sleep(0.2)
+        self.assertFalse(view.element('circuit-storage').is_displayed())
+        self.driver.execute_script(
+            "Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };")
+        view.type_field('section-3', '13')
+        wait_for(lambda: view.element('circuit-storage').is_displayed(), what='the storage warning')
+        self.assertIn('mentse a kört fájlba', view.element('circuit-storage').text)
+        self.reload()
+        time.sleep(0.3)
+        self.assertFalse(view.element('stored-circuit').is_displayed())  # not the 12 m as the latest
+
+    def test_large_circuits_a_keyboard_and_files_beyond_the_size(self):
+        view, driver = self.view, self.driver
+        view.open_file(grown_circuit(300))
+        wait_for(lambda: self.rows() == 300, what='the grown circuit')
+        # One stop for the table: Tab from the chosen section reaches its editor.
+        view.choose(150)
+        stops = driver.execute_script(
+            "return [...document.querySelectorAll('.choose-section')].filter((b) => b.tabIndex === 0).length")
+        self.assertEqual(stops, 1)
+        view.element('choose-section-150').send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'choose-section-151')
+        driver.switch_to.active_element.send_keys(Keys.ENTER)
+        wait_for(lambda: driver.switch_to.active_element.get_attribute('id') == 'section-editor-title',
+                 what='the editor taking the focus')
+        driver.switch_to.active_element.send_keys(Keys.TAB)
+        driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'section-0')
+        view.element('back-to-section').click()
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'choose-section-151')
+        # A file beyond the size read is refused before it is read.
+        large = os.path.join(tempfile.mkdtemp(), 'nagy.kor')
+        with open(large, 'w', encoding='utf-8') as f:
+            f.write(' ' * (8 * 1024 * 1024 + 1))
+        view.open_file(large)
+        self.assertEqual(view.page.message(), ('Hibás bemenő adat',
+                                               '„nagy.kor”: túl nagy: a körfájl legfeljebb 8 MB lehet'))
+        view.page.close_message()
+        self.assertEqual(self.rows(), 300)
+
+    def test_a_refused_entry_gives_the_focus_back_and_redo_follows_undo(self):
+        view, driver = self.view, self.driver
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.choose(1)
+        view.type_field('section-5', '0,005')
+        view.page.message()
+        view.page.close_message()
+        wait_for(lambda: driver.switch_to.active_element.get_attribute('id') == 'section-5', what='the focus back')
+        view.type_field('section-3', '12')
+        wait_for(lambda: view.totals()[0] != '19,238', what='the edit')
+        edited = view.totals()
+        view.element('undo-circuit').click()
+        wait_for(lambda: view.totals()[0] == '19,238', what='the undo')
+        self.assertIn('Hossz [m]', view.element('redo-circuit').get_attribute('title'))
+        view.element('redo-circuit').click()
+        wait_for(lambda: view.totals() == edited, what='the redo')
+
+    def test_the_table_fits_and_the_page_never_scrolls_sideways(self):
+        view, driver = self.view, self.driver
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        for width in (768, 800, 1280, 1920):
+            driver.set_window_size(width, 900)
+            time.sleep(0.2)
+            page, inner = driver.execute_script(
+                'return [document.documentElement.scrollWidth, document.documentElement.clientWidth]')
+            self.assertLessEqual(page, inner, f'{width} px')
+            if width >= 1280:
+                table, room = driver.execute_script(
+                    "const w = document.querySelector('.circuit-table-wrap');"
+                    "return [w.scrollWidth, w.clientWidth]")
+                self.assertLessEqual(table, room, f'{width} px')
+        Page(driver, self.server.url).shot('circuit-1280')
+
+    def test_names_files_sections_and_sheets(self):
+        view, driver = self.view, self.driver
+        # A name too long for a file's: saved all the same, under a shorter one.
+        view.open_file(HEATING)
+        wait_for(lambda: view.totals()[0] == '19,238', what='the opened circuit')
+        view.type_field('circuit-name', 'Ő' * 125)
+        view.element('save-circuit').click()
+        saved = os.path.join(self.downloads, 'Ő' * 100 + '.kor')
+        wait_for(lambda: os.path.exists(saved), what='the download under a shorter name')
+        # A section from the calculation keeps the heat output its flow came from.
+        driver.get(self.server.url)
+        page = Page(driver, self.server.url)
+        page.open()
+        page.type_into('length', '8')
+        page.element('heat-flow').click()
+        wait_for(lambda: page.element('heat').is_displayed(), what='the heat dialog')
+        page.type_into('heat-output', '6')
+        page.type_into('heat-difference', '10')
+        page.element('heat-take').click()
+        page.element('to-circuit').click()
+        wait_for(lambda: view.element('circuit').is_displayed(), what='the circuit view')
+        view.element('section-from-calculation').click()
+        wait_for(lambda: self.rows() == 1, what='the section')
+        cells = [c.text for c in driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr > *')]
+        self.assertEqual(cells[6:8], ['6', '10'])  # heat output and difference
+        view.element('new-circuit').click()
+        view.page.answer('question-discard')
+        # Files the reader refuses name the key and the rule.
+        for text, message in (
+                ('{"format": "sorvane-flow-circuit", "version": 0}', '„v.kor”: „version”: legalább 1 kell legyen'),
+                ('{"format": "sorvane-flow-circuit", "version": 1, "marginPercent": 1e400}',
+                 '„v.kor”: „marginPercent”: túl nagy szám (nagyobb a legnagyobb ábrázolhatónál)')):
+            path = os.path.join(tempfile.mkdtemp(), 'v.kor')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(text)
+            view.open_file(path)
+            self.assertEqual(view.page.message()[1], message)
+            view.page.close_message()
+        # The count of a fitting stands in a visible box.
+        view.open_file(HEATING)
+        wait_for(lambda: self.rows() == 2, what='the opened circuit')
+        view.choose(0)
+        self.assertNotEqual(view.element('fitting-0').value_of_css_property('border-top-width'), '0px')
+
+    def test_a_long_circuit_prints_its_captions_on_every_page_and_numbers_them(self):
+        view = self.view
+        view.open_file(grown_circuit(60))
+        wait_for(lambda: self.rows() == 60, what='the grown circuit')
+        pdf = self.driver.execute_cdp_cmd('Page.printToPDF', {'printBackground': True, 'preferCSSPageSize': True})
+        path = os.path.join(tempfile.mkdtemp(), 'kor.pdf')
+        with open(path, 'wb') as out:
+            out.write(base64.b64decode(pdf['data']))
+        pages = subprocess.run(['pdftotext', '-layout', path, '-'], capture_output=True, text=True,
+                               check=True).stdout.split('\f')
+        pages = [p for p in pages if p.strip()]
+        self.assertGreater(len(pages), 1)
+        for number, text in enumerate(pages, 1):
+            self.assertIn(f'{number}/{len(pages)}. oldal', text)
+        self.assertIn('Összesen', pages[1])  # the table's captions again on the next page
+        self.assertIn('Szelepek: Termosztatikus szelep, Kv [m3/h] 0,9', ' '.join(' '.join(pages).split()))
+
+
 class PhoneCircuit(unittest.TestCase):
     def setUp(self):
         self.server = Server()
