@@ -1,6 +1,12 @@
-// A circuit: the sections of the index circuit, pump first, each with its
-// pipe run, fittings, own loss coefficients, valves and components, summed
-// to the pressure loss the pump must overcome and its head.
+// A circuit: a heating or cooling system as a tree of sections, each with
+// its pipe run, fittings, own loss coefficients, valves and components. A
+// section may name its upstream section (its parent, an earlier one in the
+// list); one without is fed by the pump. A section without branches is a
+// terminal (a radiator, a fan coil, a floor loop): it gives its own flow;
+// a section with branches may carry the sum of theirs. A terminal's path is
+// its section and every one upstream of it; the index circuit is the
+// terminal whose path loss, with its presetting valve fully open, is the
+// largest: the loss the pump must overcome, and its head.
 //
 // A section's friction is the window's Calculate for the same inputs, digit
 // for digit (the texts, band and too-high flag the window shows). Then, in
@@ -15,7 +21,8 @@
 // that loss with the margin, (1 + margin / 100) / 9.81 / rho of the first
 // section, cut to two decimals as the window's head is. Sums of whole
 // pascals add up exactly, so every figure on a sheet can be checked by
-// hand.
+// hand. A chain (each section's parent the one before it, as every file of
+// the format's first version is read) is the one path it always was.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +33,7 @@
 
 #include "fittings.h"
 #include "pressure_loss.h"
+#include "valve_tables.h"
 #include "window_lists.h"
 
 struct FittingCount {
@@ -58,10 +66,26 @@ struct Section {
   double flow = 0.6;        // m3/h, unless it follows from a heat output
   std::optional<HeatInput> heat;
   std::vector<FittingCount> fittings;
-  std::vector<NamedFigure> zetas;       // own loss coefficients
-  std::vector<NamedFigure> valves;      // Kv [m3/h]
-  std::vector<NamedFigure> components;  // pressure drop [kPa]
+  std::vector<NamedFigure> zetas;         // own loss coefficients
+  std::vector<NamedFigure> valves;        // Kv [m3/h]
+  std::vector<NamedFigure> components;    // pressure drop [kPa]
+  std::optional<std::size_t> parent;      // the section upstream (0-based); none: fed by the pump
+  bool flowFromBranches = false;          // carries the sum of its branches' flows (no flow of its own)
+  std::optional<std::string> presetting;  // a terminal's presetting valve: the name of its table
   friend bool operator==(const Section&, const Section&) = default;
+};
+
+// A pump's curve, as its maker gives it at the chosen speed.
+struct PumpPoint {
+  double flow = 0;  // m3/h
+  double head = 0;  // m
+  friend bool operator==(const PumpPoint&, const PumpPoint&) = default;
+};
+struct Pump {
+  std::string name;
+  std::string source;
+  std::vector<PumpPoint> points;  // flow strictly increasing
+  friend bool operator==(const Pump&, const Pump&) = default;
 };
 
 struct Circuit {
@@ -69,9 +93,20 @@ struct Circuit {
   int fluid = kStartupFluid;
   FittingData fittingData = FittingData::Darby3K;
   double marginPercent = 10;
-  std::vector<Section> sections;  // the index circuit, pump first
+  std::vector<Section> sections;        // each after its parent
+  std::vector<ValveTable> valveTables;  // the tables its terminals' presettings name
+  // How far a re-solved flow may be from its design flow [%]; none given:
+  // kDefaultFlowTolerance.
+  std::optional<double> flowTolerancePercent;
+  std::optional<Pump> pump;
   friend bool operator==(const Circuit&, const Circuit&) = default;
 };
+
+// The pressure drop a thermostatic valve takes without whistling [Pa].
+inline constexpr std::int64_t kMostQuietDropPa = 20000;
+
+// The circuit's default tolerance of re-solved flows [%].
+inline constexpr double kDefaultFlowTolerance = 10;
 
 // The most pascals a figure may come to: the window's loss holds no more.
 inline constexpr double kMostPascals = 9.0e14;
@@ -92,18 +127,49 @@ struct SectionFigures {
   std::int64_t totalPa = 0;
 };
 
+// A terminal's presetting: the drop its valve must take, the Kv that
+// takes it at the design flow, and the table's setting nearest to it.
+struct PresettingFigures {
+  std::size_t table = 0;            // in Circuit::valveTables
+  std::int64_t requiredDropPa = 0;  // the circuit's loss less the terminal's path loss
+  double requiredKv = 0;            // m3/h; infinite where no drop is needed
+  ChosenSetting chosen;             // the setting, and its Kv
+  std::int64_t dropPa = 0;          // at that Kv and the design flow
+};
+
+struct TerminalFigures {
+  std::size_t section = 0;
+  std::int64_t pathPa = 0;       // its path's loss, without its presetting valve
+  std::int64_t openValvePa = 0;  // its presetting valve's loss fully open (0 without one)
+  std::optional<PresettingFigures> presetting;
+};
+
+enum class WarningCode { FlowBelowBranches, ThrottleBeyondTable, NoiseRisk };
+
+struct CircuitWarning {
+  std::size_t section = 0;
+  WarningCode code = WarningCode::FlowBelowBranches;
+  std::string message;  // Hungarian, numbers with a comma
+};
+
 struct CircuitFigures {
   std::vector<SectionFigures> sections;
-  std::int64_t totalPa = 0;
-  double pumpHead = 0;                 // m, with the margin
-  std::optional<std::size_t> largest;  // the section that contributes most
+  std::int64_t totalPa = 0;                // the index circuit's: the loss the pump must overcome
+  double pumpHead = 0;                     // m, with the margin
+  std::optional<std::size_t> largest;      // the section of the index path that contributes most
+  std::vector<std::int64_t> pathPa;        // each section's loss and its upstream sections'
+  std::vector<TerminalFigures> terminals;  // in list order
+  std::optional<std::size_t> index;        // the index circuit's terminal (a section)
+  std::vector<CircuitWarning> warnings;    // in list order of their sections
 };
 
 // Where a circuit's inputs are refused: the key of the file format and the
-// message (the window's own where the window has one).
+// message (the window's own where the window has one); the section where
+// the circuit's rules (not a section's own) refuse it.
 struct Problem {
   std::string key;
   std::string message;
+  std::optional<std::size_t> section;
 };
 
 // Whether a section can be calculated as it stands in the circuit, by the
@@ -113,17 +179,30 @@ struct Problem {
 // positive Kv, own zetas and pressure drops not below zero, and no figure
 // beyond kMostPascals. Messages write numbers with the separator given.
 std::optional<Problem> CheckSection(const Circuit& circuit, const Section& section,
-                                    std::string_view decimalSeparator);
+                                    std::string_view decimalSeparator,
+                                    std::optional<double> carried = std::nullopt);
 
 // The flow of a section: its own, or the one its heat output gives as the
 // heat-output dialog's Átvesz would (four decimals); nullopt where the heat
-// output gives none the calculation could hold.
+// output gives none the calculation could hold, or the section carries its
+// branches' flows.
 std::optional<double> SectionFlow(int fluid, const Section& section);
+
+// Whether the circuit as a whole can be calculated: each parent an earlier
+// section, each terminal with a flow of its own, each presetting on a
+// terminal and naming a table of the circuit, the tables usable, and each
+// section by CheckSection at the flow it carries (a sum of branches too).
+// With a section named, only that section and those upstream of it (whose
+// flows it carries) are checked by CheckSection: a change of one section.
+std::optional<Problem> CheckCircuit(const Circuit& circuit, std::string_view decimalSeparator,
+                                    std::optional<std::size_t> changed = std::nullopt);
 
 // The figures of every section and of the circuit. Sections are taken as
 // CheckSection accepts them; one it refuses counts nothing.
 CircuitFigures CalculateCircuit(const Circuit& circuit);
-SectionFigures CalculateSection(const Circuit& circuit, const Section& section);
+// A section at the flow it carries (its own, where omitted).
+SectionFigures CalculateSection(const Circuit& circuit, const Section& section,
+                                std::optional<double> flow = std::nullopt);
 
 // K of each kind of the circuit's data set at a section, in FittingKinds()
 // order, for the list of fittings a section may take.

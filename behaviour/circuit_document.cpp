@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "circuit_texts.h"
+#include "circuit_tree.h"
 #include "heat_flow.h"
 #include "input_checks.h"
 #include "number_text.h"
@@ -73,18 +74,7 @@ void CircuitDocument::SetName(std::string_view text) { circuit_.name = text; }
 std::optional<Refusal> CircuitDocument::SetFluid(int fluid) {
   Circuit changed = circuit_;
   changed.fluid = fluid;
-  for (std::size_t i = 0; i < changed.sections.size(); ++i) {
-    if (const std::optional<Problem> problem = CheckSection(changed, changed.sections[i], separator_)) {
-      Refusal refusal;
-      refusal.message.title = kInputErrorTitle;
-      refusal.message.text = SectionName(i, changed.sections[i]) + ": " + problem->message;
-      refusal.restoredText = FluidText(circuit_.fluid);
-      return refusal;
-    }
-  }
-  circuit_ = std::move(changed);
-  Recalculate();
-  return std::nullopt;
+  return ApplyCircuit(std::move(changed), std::nullopt, std::string(FluidText(circuit_.fluid)));
 }
 
 void CircuitDocument::SetFittingData(FittingData data) {
@@ -108,10 +98,23 @@ std::optional<Refusal> CircuitDocument::SetMargin(std::string_view text) {
 }
 
 std::optional<Refusal> CircuitDocument::Apply(std::size_t section, Section changed, std::string restored) {
-  if (const std::optional<Problem> problem = CheckSection(circuit_, changed, separator_)) {
-    return Refusal{{MessageIcon::Information, kInputErrorTitle, problem->message}, std::move(restored)};
+  Circuit circuit = circuit_;
+  circuit.sections[section] = std::move(changed);
+  return ApplyCircuit(std::move(circuit), section, std::move(restored));
+}
+
+std::optional<Refusal> CircuitDocument::ApplyCircuit(Circuit changed, std::optional<std::size_t> section,
+                                                     std::string restored) {
+  if (const std::optional<Problem> problem = CheckCircuit(changed, separator_, section)) {
+    std::string text = problem->message;
+    // A section's own rule names no section where the edit was of that
+    // section; the circuit's do.
+    if (problem->section && problem->section != section) {
+      text = SectionName(*problem->section, changed.sections[*problem->section]) + ": " + text;
+    }
+    return Refusal{{MessageIcon::Information, kInputErrorTitle, std::move(text)}, std::move(restored)};
   }
-  circuit_.sections[section] = std::move(changed);
+  circuit_ = std::move(changed);
   Recalculate();
   return std::nullopt;
 }
@@ -144,11 +147,18 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
       changed.temperature = *ReadNumber(text, separator_);
       break;
     case CircuitColumn::Flow:
+      // Emptied, a section with branches carries their sum again.
+      if (text.find_first_not_of(" \t\r\n") == std::string_view::npos && HasBranches(section)) {
+        changed.flowFromBranches = true;
+        changed.heat.reset();
+        break;
+      }
       if (auto refusal = refusedBy(RefusalOf(InputField::Flow, text, separator_))) {
         return refusal;
       }
       changed.flow = *ReadNumber(text, separator_);
       changed.heat.reset();
+      changed.flowFromBranches = false;
       break;
     case CircuitColumn::HeatOutput:
       if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
@@ -160,6 +170,7 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
       if (auto refusal = refusedBy(HeatRefusalOf(HeatField::Output, text, separator_))) {
         return refusal;
       }
+      changed.flowFromBranches = false;
       changed.heat = HeatInput{*ReadNumber(text, separator_),
                                changed.heat ? changed.heat->difference : kDefaultDifference};
       break;
@@ -180,6 +191,8 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
         if (!(perKilowatt > 0)) {
           return Refusal{InputMessage(kFlowRange), restored};
         }
+        changed.flow = figures_.sections[section].flow;  // a sum of branches too
+        changed.flowFromBranches = false;
         changed.heat = HeatInput{std::round(changed.flow / perKilowatt * 10000.0) / 10000.0, difference};
       } else {
         changed.heat->difference = difference;
@@ -190,6 +203,15 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
       return std::nullopt;  // a figure, not an input
   }
   return Apply(section, std::move(changed), std::move(restored));
+}
+
+bool CircuitDocument::HasBranches(std::size_t section) const {
+  for (std::size_t i = section + 1; i < circuit_.sections.size(); ++i) {
+    if (circuit_.sections[i].parent == section) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::optional<Refusal> CircuitDocument::ChoosePipeType(std::size_t section, int pipeType) {
@@ -298,7 +320,22 @@ std::vector<EntryRow> CircuitDocument::EntryRows(std::size_t section, EntryList 
   return rows;
 }
 
-std::size_t CircuitDocument::AddSection(std::size_t at) {
+namespace {
+
+// The circuit with a section inserted at `at`: the parents at or after it
+// counted one further on.
+void Inserted(Circuit& circuit, std::size_t at, Section section) {
+  for (Section& s : circuit.sections) {
+    if (s.parent && *s.parent >= at) {
+      ++*s.parent;
+    }
+  }
+  circuit.sections.insert(circuit.sections.begin() + static_cast<std::ptrdiff_t>(at), std::move(section));
+}
+
+}  // namespace
+
+std::optional<Refusal> CircuitDocument::AddSection(std::size_t at) {
   Section section;
   if (at > 0 && at <= circuit_.sections.size()) {
     const Section& before = circuit_.sections[at - 1];
@@ -306,34 +343,58 @@ std::size_t CircuitDocument::AddSection(std::size_t at) {
     section.size = before.size;
     section.temperature = before.temperature;
     section.flow = figures_.sections[at - 1].flow;
+    section.parent = at - 1;
   }
   section.label = NewSectionLabel(circuit_.sections.size());
-  circuit_.sections.insert(circuit_.sections.begin() + static_cast<std::ptrdiff_t>(at), std::move(section));
-  Recalculate();
-  return at;
+  Circuit changed = circuit_;
+  Inserted(changed, at, std::move(section));
+  // A chain stays a chain: what the section before fed next, the new one
+  // feeds.
+  if (at > 0 && at + 1 < changed.sections.size() && changed.sections[at + 1].parent == at - 1) {
+    changed.sections[at + 1].parent = at;
+  }
+  return ApplyCircuit(std::move(changed), at);
 }
 
 std::optional<Refusal> CircuitDocument::InsertSection(std::size_t at, Section section) {
-  if (const std::optional<Problem> problem = CheckSection(circuit_, section, separator_)) {
-    return Refusal{{MessageIcon::Information, kInputErrorTitle, problem->message}, {}};
-  }
-  circuit_.sections.insert(circuit_.sections.begin() + static_cast<std::ptrdiff_t>(at), std::move(section));
-  Recalculate();
-  return std::nullopt;
+  Circuit changed = circuit_;
+  Inserted(changed, at, std::move(section));
+  return ApplyCircuit(std::move(changed), at);
 }
 
 void CircuitDocument::RemoveSection(std::size_t section) {
-  circuit_.sections.erase(circuit_.sections.begin() + static_cast<std::ptrdiff_t>(section));
+  const CircuitTree tree = TreeOf(circuit_);
+  const std::optional<std::size_t> parent = ParentOf(circuit_, section);
+  Circuit changed = circuit_;
+  if (parent && tree.branches[*parent].size() == 1 && changed.sections[*parent].flowFromBranches) {
+    // Left without branches, the parent keeps the flow it carried.
+    changed.sections[*parent].flowFromBranches = false;
+    changed.sections[*parent].flow = figures_.sections[*parent].flow;
+  }
+  for (std::size_t i = section + 1; i < changed.sections.size(); ++i) {
+    std::optional<std::size_t>& p = changed.sections[i].parent;
+    if (p == section) {
+      p = parent;
+    } else if (p && *p > section) {
+      --*p;
+    }
+  }
+  changed.sections.erase(changed.sections.begin() + static_cast<std::ptrdiff_t>(section));
+  circuit_ = std::move(changed);
   Recalculate();
 }
 
-void CircuitDocument::MoveSection(std::size_t section, int by) {
+std::optional<Refusal> CircuitDocument::MoveSection(std::size_t section, int by) {
   const auto to = static_cast<std::ptrdiff_t>(section) + by;
   if (to < 0 || to >= std::ssize(circuit_.sections)) {
-    return;
+    return std::nullopt;
   }
-  std::swap(circuit_.sections[section], circuit_.sections[static_cast<std::size_t>(to)]);
-  Recalculate();
+  Circuit changed = circuit_;
+  Section& a = changed.sections[section];
+  Section& b = changed.sections[static_cast<std::size_t>(to)];
+  std::swap(a, b);
+  std::swap(a.parent, b.parent);  // the tree stays; the inputs move
+  return ApplyCircuit(std::move(changed));
 }
 
 std::vector<SizePreview> CircuitDocument::SizePreviews(std::size_t section) const {

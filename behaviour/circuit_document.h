@@ -86,14 +86,21 @@ class CircuitDocument {
   [[nodiscard]] std::vector<EntryRow> EntryRows(std::size_t section, EntryList list) const;
 
   // A new section before the position given (at the end for the number of
-  // sections): the pipe, temperature and flow of the section before it.
-  std::size_t AddSection(std::size_t at);
-  // A section as it stands, before the position given; refused where the
-  // circuit's rules refuse it.
+  // sections): the pipe, temperature and flow of the section before it, fed
+  // by it, and feeding what it fed (a chain stays a chain). Refused where
+  // the circuit's rules refuse the result (a presetting left on a section
+  // with a branch).
+  std::optional<Refusal> AddSection(std::size_t at);
+  // A section as it stands, before the position given, fed by the section
+  // its parent names (counted in the circuit before the insertion); refused
+  // where the circuit's rules refuse it.
   std::optional<Refusal> InsertSection(std::size_t at, Section section);
+  // Takes the section away; its branches are fed by its parent. A section
+  // left without branches keeps the flow it carried as its own.
   void RemoveSection(std::size_t section);
-  // Moves the section one place up (-1) or down (+1).
-  void MoveSection(std::size_t section, int by);
+  // Moves the section's inputs one place up (-1) or down (+1), the tree
+  // staying as it is; refused where the circuit's rules refuse the result.
+  std::optional<Refusal> MoveSection(std::size_t section, int by);
 
   // What each size of the section's pipe type would give at its flow and
   // temperature, as the window's size list shows it.
@@ -105,9 +112,14 @@ class CircuitDocument {
 
  private:
   [[nodiscard]] Message InputMessage(std::string_view text) const;
+  [[nodiscard]] bool HasBranches(std::size_t section) const;
   // The changed section, if the rules accept it, else the refusal with the
   // text given back.
   std::optional<Refusal> Apply(std::size_t section, Section changed, std::string restored);
+  // The changed circuit, if the rules accept it (checking only `changed`
+  // and its path where one is named), else the refusal, the section named.
+  std::optional<Refusal> ApplyCircuit(Circuit changed, std::optional<std::size_t> section = std::nullopt,
+                                      std::string restored = {});
   void Recalculate();
 
   std::string separator_;

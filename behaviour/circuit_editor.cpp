@@ -240,18 +240,17 @@ std::size_t CircuitEditor::InsertPosition(std::optional<std::size_t> selected) c
   return selected && *selected < count ? *selected + 1 : count;
 }
 
-std::size_t CircuitEditor::AddSection(std::optional<std::size_t> selected) {
+CircuitEditor::Placed CircuitEditor::AddSection(std::optional<std::size_t> selected) {
   const std::size_t at = InsertPosition(selected);
-  (void)Change(kAddSection, [at](CircuitDocument& d) {
-    d.AddSection(at);
-    return std::optional<Refusal>();
-  });
-  return at;
+  if (std::optional<Refusal> refusal =
+          Change(kAddSection, [at](CircuitDocument& d) { return d.AddSection(at); })) {
+    return {std::nullopt, std::move(refusal)};
+  }
+  return {at, std::nullopt};
 }
 
-CircuitEditor::Inserted CircuitEditor::InsertFromCalculation(std::optional<std::size_t> selected,
-                                                             const SectionOffer& offer,
-                                                             std::string_view name) {
+CircuitEditor::Placed CircuitEditor::InsertFromCalculation(std::optional<std::size_t> selected,
+                                                           const SectionOffer& offer, std::string_view name) {
   const std::size_t at = InsertPosition(selected);
   std::optional<Refusal> refusal = Change(name, [&offer, at](CircuitDocument& d) {
     if (d.Get().sections.empty()) {
@@ -276,16 +275,17 @@ void CircuitEditor::RemoveSection(std::size_t section) {
   });
 }
 
-std::size_t CircuitEditor::MoveSection(std::size_t section, int by) {
+CircuitEditor::Placed CircuitEditor::MoveSection(std::size_t section, int by) {
   const auto to = static_cast<std::ptrdiff_t>(section) + by;
   if (to < 0 || to >= std::ssize(Get().sections)) {
-    return section;
+    return {section, std::nullopt};
   }
-  (void)Change(by < 0 ? kMoveSectionUp : kMoveSectionDown, [section, by](CircuitDocument& d) {
-    d.MoveSection(section, by);
-    return std::optional<Refusal>();
-  });
-  return static_cast<std::size_t>(to);
+  if (std::optional<Refusal> refusal =
+          Change(by < 0 ? kMoveSectionUp : kMoveSectionDown,
+                 [section, by](CircuitDocument& d) { return d.MoveSection(section, by); })) {
+    return {section, std::move(refusal)};
+  }
+  return {static_cast<std::size_t>(to), std::nullopt};
 }
 
 std::string CircuitEditor::DownloadFileName() const {

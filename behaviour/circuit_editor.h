@@ -88,21 +88,23 @@ class CircuitEditor {
 
   // Where a new section goes: after the selected one, or at the end.
   [[nodiscard]] std::size_t InsertPosition(std::optional<std::size_t> selected) const;
-  // A new section where InsertPosition puts it; returns its position.
-  std::size_t AddSection(std::optional<std::size_t> selected);
+  // Where a command put a section, or why the circuit's rules refused it.
+  struct Placed {
+    std::optional<std::size_t> position;
+    std::optional<Refusal> refusal;
+  };
+  // A new section where InsertPosition puts it.
+  Placed AddSection(std::optional<std::size_t> selected);
   // The calculation's inputs as a new section labelled as a new one is
   // (the circuit takes the calculation's fluid while it has no section);
   // its position, or the refusal of the circuit's rules. The change is
   // named as the face's command is.
-  struct Inserted {
-    std::optional<std::size_t> position;
-    std::optional<Refusal> refusal;
-  };
-  Inserted InsertFromCalculation(std::optional<std::size_t> selected, const SectionOffer& offer,
-                                 std::string_view name);
+  Placed InsertFromCalculation(std::optional<std::size_t> selected, const SectionOffer& offer,
+                               std::string_view name);
   void RemoveSection(std::size_t section);
-  // One place up (-1) or down (+1); the section's new position.
-  std::size_t MoveSection(std::size_t section, int by);
+  // One place up (-1) or down (+1): the section's new position (as it was,
+  // at either end).
+  Placed MoveSection(std::size_t section, int by);
 
   // The name a new file is offered under: the file's, else the circuit's
   // (what no file name may hold made "-", cut to 100 characters), else

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "circuit_texts.h"
+#include "number_text.h"
 #include "window_lists.h"
 
 namespace {
@@ -320,8 +321,11 @@ class Reader {
   }
 
   bool ReadTop(const Json& document, Circuit& circuit) {
-    static constexpr std::string_view kKeys[] = {"format",      "version",       "name",    "fluid",
-                                                 "fittingData", "marginPercent", "sections"};
+    static constexpr std::string_view kRequired[] = {"format",      "version",       "name",    "fluid",
+                                                     "fittingData", "marginPercent", "sections"};
+    static constexpr std::string_view kKeys[] = {
+        "format", "version",     "name",    "fluid", "fittingData", "marginPercent", "flowTolerancePercent",
+        "pump",   "valveTables", "sections"};
     if (!document.is_object()) {
       return Fail({}, kFileNotCircuit);
     }
@@ -343,7 +347,9 @@ class Reader {
     if (version < 1) {
       return Fail(KeyPlace("version"), kVersionTooSmall);
     }
-    if (!Keys(document, {}, kKeys, kKeys) || !Text(document, {}, "name", circuit.name) ||
+    version_ = static_cast<int>(version);
+    if (!Keys(document, {}, kKeys, kRequired) || !LaterKeys(document, {}, kTopLaterKeys) ||
+        !Text(document, {}, "name", circuit.name) ||
         !Item(document, {}, "fluid", FluidItems(), kNotInList, circuit.fluid)) {
       return false;
     }
@@ -362,6 +368,19 @@ class Reader {
     if (!(circuit.marginPercent >= 0 && circuit.marginPercent <= 100)) {
       return Fail(KeyPlace("marginPercent"), kMarginRange);
     }
+    if (document.contains("flowTolerancePercent")) {
+      double tolerance = 0;
+      if (!Number(document, {}, "flowTolerancePercent", tolerance)) {
+        return false;
+      }
+      if (!(tolerance > 0 && tolerance <= 100)) {
+        return Fail(KeyPlace("flowTolerancePercent"), kToleranceRange);
+      }
+      circuit.flowTolerancePercent = tolerance;
+    }
+    if (!ReadValveTables(document, circuit) || !ReadPump(document, circuit)) {
+      return false;
+    }
     const Json& sections = document.at("sections");
     if (!sections.is_array()) {
       return Fail(KeyPlace("sections"), kNotAList);
@@ -373,14 +392,42 @@ class Reader {
       }
       circuit.sections.push_back(std::move(section));
     }
+    // The rules of the whole: parents, terminals, presettings, tables, and
+    // each section at the flow it carries.
+    if (const std::optional<Problem> problem = CheckCircuit(circuit, separator_)) {
+      Place place;
+      if (problem->section) {
+        place.section = problem->section;
+        place.label = circuit.sections[*problem->section].label;
+      }
+      place.key = problem->key;
+      return Fail(place, problem->message);
+    }
+    return true;
+  }
+
+  // A file of the format's first version holds none of the later keys.
+  bool LaterKeys(const Json& object, const Place& place, std::span<const std::string_view> later) {
+    if (version_ >= 2) {
+      return true;
+    }
+    for (const std::string_view key : later) {
+      if (object.contains(key)) {
+        Place at = place;
+        at.key = key;
+        return Fail(at, kKeyOfLaterVersion);
+      }
+    }
     return true;
   }
 
   bool ReadSection(const Json& object, std::size_t index, const Circuit& circuit, Section& section) {
-    static constexpr std::string_view kKeys[] = {
-        "label",         "pipeType", "size",          "length_m",
-        "temperature_C", "flow_m3h", "heatOutput_kW", "temperatureDifference_K",
-        "fittings",      "zetas",    "valves",        "components"};
+    static constexpr std::string_view kKeys[] = {"label",      "parent",        "pipeType",
+                                                 "size",       "length_m",      "temperature_C",
+                                                 "flow_m3h",   "heatOutput_kW", "temperatureDifference_K",
+                                                 "fittings",   "zetas",         "valves",
+                                                 "components", "presetting"};
+    static constexpr std::string_view kLater[] = {"parent", "presetting"};
     static constexpr std::string_view kRequired[] = {"label", "pipeType", "size", "length_m",
                                                      "temperature_C"};
     Place place{index, {}, {}, std::nullopt, {}};
@@ -391,19 +438,38 @@ class Reader {
         object.at("label").get_ref<const std::string&>().find('\0') == std::string::npos) {
       place.label = object.at("label").get<std::string>();
     }
-    if (!Keys(object, place, kKeys, kRequired) || !Text(object, place, "label", section.label) ||
+    if (!Keys(object, place, kKeys, kRequired) || !LaterKeys(object, place, kLater) ||
+        !Text(object, place, "label", section.label) ||
         !Item(object, place, "pipeType", PipeTypeItems(), kNotInList, section.pipeType) ||
         !Item(object, place, "size", SizeItems(section.pipeType), kSizeOfOtherType, section.size) ||
         !Number(object, place, "length_m", section.length) ||
         !Number(object, place, "temperature_C", section.temperature)) {
       return false;
     }
+    // The first version's sections are one chain, each fed by the one before.
+    if (version_ == 1 && index > 0) {
+      section.parent = index - 1;
+    }
+    if (object.contains("parent")) {
+      double parent = 0;
+      if (!WholeNumber(object, place, "parent", parent)) {
+        return false;
+      }
+      if (!(parent >= 1 && parent <= static_cast<double>(index))) {
+        place.key = "parent";
+        return Fail(place, kParentNotEarlier);
+      }
+      section.parent = static_cast<std::size_t>(parent) - 1;
+    }
     const bool flow = object.contains("flow_m3h");
     const bool output = object.contains("heatOutput_kW");
     const bool difference = object.contains("temperatureDifference_K");
-    if (flow == (output || difference) || output != difference) {
-      return Fail(place, kFlowOrHeat);
+    // The first version: exactly one; the second may give neither (the sum
+    // of the section's branches, where it has any).
+    if ((flow && (output || difference)) || output != difference || (version_ == 1 && !flow && !output)) {
+      return Fail(place, version_ == 1 ? kFlowOrHeat : kFlowOrHeatOrBranches);
     }
+    section.flowFromBranches = !flow && !output;
     if (flow && !Number(object, place, "flow_m3h", section.flow)) {
       return false;
     }
@@ -418,13 +484,158 @@ class Reader {
     if (!ReadFittings(object, place, section) ||
         !ReadFigures(object, place, "zetas", "zeta", section.zetas) ||
         !ReadFigures(object, place, "valves", "kv_m3h", section.valves) ||
-        !ReadFigures(object, place, "components", "pressureDrop_kPa", section.components)) {
+        !ReadFigures(object, place, "components", "pressureDrop_kPa", section.components) ||
+        !ReadPresetting(object, place, section)) {
       return false;
     }
-    if (const std::optional<Problem> problem = CheckSection(circuit, section, separator_)) {
-      place.key = problem->key;
-      return Fail(place, problem->message);
+    (void)circuit;
+    return true;
+  }
+
+  bool ReadPresetting(const Json& object, Place place, Section& section) {
+    static constexpr std::string_view kKeys[] = {"table"};
+    if (!object.contains("presetting")) {
+      return true;
     }
+    place.key = "presetting";
+    const Json& presetting = object.at("presetting");
+    if (!presetting.is_object()) {
+      return Fail(place, kNotAnObject);
+    }
+    std::string table;
+    place.key.clear();
+    place.list = "presetting";
+    if (!Keys(presetting, place, kKeys, kKeys) || !Text(presetting, place, "table", table)) {
+      return false;
+    }
+    section.presetting = table;
+    return true;
+  }
+
+  // The circuit's valve tables (the second version's), each with its rows.
+  bool ReadValveTables(const Json& document, Circuit& circuit) {
+    static constexpr std::string_view kKeys[] = {"name", "source", "kind", "settings"};
+    static constexpr std::string_view kRowKeys[] = {"setting", "kv_m3h"};
+    return Entries(document, {}, "valveTables", kKeys, [&](const Json& entry, Place at) {
+      ValveTable table;
+      std::string kind;
+      if (!Text(entry, at, "name", table.name) || !Text(entry, at, "source", table.source) ||
+          !Text(entry, at, "kind", kind)) {
+        return false;
+      }
+      const std::optional<ValveKind> valveKind = ValveKindOf(kind);
+      if (!valveKind) {
+        at.key = "kind";
+        return Fail(at, Filled(kNotInList, kind));
+      }
+      table.kind = *valveKind;
+      const Json& rows = entry.at("settings");
+      at.key = "settings";
+      if (!rows.is_array()) {
+        return Fail(at, kNotAList);
+      }
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        Place row = at;
+        row.key = std::string("settings") + " " + Filled(kEntryPlace, std::to_string(r + 1));
+        if (!rows.at(r).is_object()) {
+          return Fail(row, kNotAnObject);
+        }
+        if (!Keys(rows.at(r), row, kRowKeys, kRowKeys)) {
+          return false;
+        }
+        ValveSetting setting;
+        const Json& position = rows.at(r).at("setting");
+        if (table.kind == ValveKind::Stepped && !position.is_string()) {
+          row.key += ", „setting”";
+          return Fail(row, kNotAText);
+        }
+        if (table.kind == ValveKind::Continuous && !position.is_number()) {
+          row.key += ", „setting”";
+          return Fail(row, kNotANumberKey);
+        }
+        if (position.is_string()) {
+          setting.setting = position.get<std::string>();
+        } else {
+          setting.position = position.get<double>();
+          setting.setting = FormatNumber(setting.position, ".");
+        }
+        Place kv = row;
+        kv.key += ", „kv_m3h”";
+        if (!rows.at(r).at("kv_m3h").is_number()) {
+          return Fail(kv, kNotANumberKey);
+        }
+        setting.kv = rows.at(r).at("kv_m3h").get<double>();
+        table.settings.push_back(std::move(setting));
+      }
+      if (const std::optional<ValveTableProblem> problem = CheckValveTable(table)) {
+        at.key = problem->key;
+        if (problem->entry) {
+          at.key = std::string("settings") + " " + Filled(kEntryPlace, std::to_string(*problem->entry + 1)) +
+                   ", „" + problem->key + "”";
+        }
+        return Fail(at, problem->message);
+      }
+      for (const ValveTable& other : circuit.valveTables) {
+        if (other.name == table.name) {
+          at.key = "name";
+          return Fail(at, Filled(kTableNameTwice, table.name));
+        }
+      }
+      circuit.valveTables.push_back(std::move(table));
+      return true;
+    });
+  }
+
+  // The pump's curve (the second version's): name, source, three or more
+  // points of increasing flow.
+  bool ReadPump(const Json& document, Circuit& circuit) {
+    static constexpr std::string_view kKeys[] = {"name", "source", "points"};
+    static constexpr std::string_view kPointKeys[] = {"flow_m3h", "head_m"};
+    if (!document.contains("pump")) {
+      return true;
+    }
+    Place place = KeyPlace("pump");
+    const Json& object = document.at("pump");
+    if (!object.is_object()) {
+      return Fail(place, kNotAnObject);
+    }
+    place.key.clear();
+    place.list = "pump";
+    Pump pump;
+    if (!Keys(object, place, kKeys, kKeys) || !Text(object, place, "name", pump.name) ||
+        !Text(object, place, "source", pump.source)) {
+      return false;
+    }
+    if (pump.source.empty()) {
+      place.key = "source";
+      return Fail(place, kTableSourceEmpty);
+    }
+    const bool read = Entries(object, place, "points", kPointKeys, [&](const Json& entry, const Place& at) {
+      PumpPoint point;
+      if (!Number(entry, at, "flow_m3h", point.flow) || !Number(entry, at, "head_m", point.head)) {
+        return false;
+      }
+      if (!(point.flow >= 0) || !(point.head >= 0)) {
+        Place key = at;
+        key.key = point.flow >= 0 ? "head_m" : "flow_m3h";
+        return Fail(key, kPumpPointNegative);
+      }
+      if (!pump.points.empty() && !(point.flow > pump.points.back().flow)) {
+        Place key = at;
+        key.key = "flow_m3h";
+        return Fail(key, kPumpFlowNotIncreasing);
+      }
+      pump.points.push_back(point);
+      return true;
+    });
+    if (!read) {
+      return false;
+    }
+    if (pump.points.size() < 3) {
+      place.key = "points";
+      return Fail(place, kPumpTooFewPoints);
+    }
+    circuit.pump = std::move(pump);
     return true;
   }
 
@@ -492,9 +703,12 @@ class Reader {
     });
   }
 
+  static constexpr std::string_view kTopLaterKeys[] = {"flowTolerancePercent", "pump", "valveTables"};
+
   std::string_view fileName_;
   std::string_view separator_;
   std::string message_;
+  int version_ = kCircuitVersion;
 };
 
 // A number as the file writes it: a whole number as one, any other as the
@@ -554,10 +768,53 @@ std::string WriteCircuit(const Circuit& circuit) {
   document["fluid"] = FluidText(circuit.fluid);
   document["fittingData"] = InfoOf(circuit.fittingData).key;
   document["marginPercent"] = NumberValue(circuit.marginPercent);
+  if (circuit.flowTolerancePercent) {
+    document["flowTolerancePercent"] = NumberValue(*circuit.flowTolerancePercent);
+  }
+  if (circuit.pump) {
+    OrderedJson pump;
+    pump["name"] = circuit.pump->name;
+    pump["source"] = circuit.pump->source;
+    OrderedJson points = OrderedJson::array();
+    for (const PumpPoint& point : circuit.pump->points) {
+      OrderedJson p;
+      p["flow_m3h"] = NumberValue(point.flow);
+      p["head_m"] = NumberValue(point.head);
+      points.push_back(std::move(p));
+    }
+    pump["points"] = std::move(points);
+    document["pump"] = std::move(pump);
+  }
+  if (!circuit.valveTables.empty()) {
+    OrderedJson tables = OrderedJson::array();
+    for (const ValveTable& table : circuit.valveTables) {
+      OrderedJson t;
+      t["name"] = table.name;
+      t["source"] = table.source;
+      t["kind"] = ValveKindKey(table.kind);
+      OrderedJson rows = OrderedJson::array();
+      for (const ValveSetting& setting : table.settings) {
+        OrderedJson row;
+        if (table.kind == ValveKind::Stepped) {
+          row["setting"] = setting.setting;
+        } else {
+          row["setting"] = NumberValue(setting.position);
+        }
+        row["kv_m3h"] = NumberValue(setting.kv);
+        rows.push_back(std::move(row));
+      }
+      t["settings"] = std::move(rows);
+      tables.push_back(std::move(t));
+    }
+    document["valveTables"] = std::move(tables);
+  }
   OrderedJson sections = OrderedJson::array();
   for (const Section& section : circuit.sections) {
     OrderedJson s;
     s["label"] = section.label;
+    if (section.parent) {
+      s["parent"] = *section.parent + 1;
+    }
     s["pipeType"] = PipeTypeText(section.pipeType);
     s["size"] = SizeText(section.pipeType, section.size);
     s["length_m"] = NumberValue(section.length);
@@ -565,7 +822,7 @@ std::string WriteCircuit(const Circuit& circuit) {
     if (section.heat) {
       s["heatOutput_kW"] = NumberValue(section.heat->output);
       s["temperatureDifference_K"] = NumberValue(section.heat->difference);
-    } else {
+    } else if (!section.flowFromBranches) {
       s["flow_m3h"] = NumberValue(section.flow);
     }
     if (!section.fittings.empty()) {
@@ -586,6 +843,11 @@ std::string WriteCircuit(const Circuit& circuit) {
     }
     if (!section.components.empty()) {
       s["components"] = Figures(section.components, "pressureDrop_kPa");
+    }
+    if (section.presetting) {
+      OrderedJson presetting;
+      presetting["table"] = *section.presetting;
+      s["presetting"] = std::move(presetting);
     }
     sections.push_back(std::move(s));
   }

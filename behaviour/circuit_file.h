@@ -15,7 +15,7 @@
 #include "circuit.h"
 
 inline constexpr std::string_view kCircuitFormat = "sorvane-flow-circuit";
-inline constexpr int kCircuitVersion = 1;
+inline constexpr int kCircuitVersion = 2;
 inline constexpr std::string_view kCircuitExtension = ".kor";
 // The largest file read (8 MiB: some twenty thousand sections); a larger
 // one is refused before it is parsed.

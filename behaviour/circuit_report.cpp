@@ -1,12 +1,14 @@
 #include "circuit_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "circuit_table.h"
 #include "circuit_texts.h"
+#include "circuit_tree.h"
 #include "number_text.h"
 #include "window_texts.h"
 
@@ -21,6 +23,18 @@ std::size_t Width(std::string_view text) {
 std::string Padded(const std::string& text, std::size_t width, bool right) {
   const std::string blanks(width - std::min(width, Width(text)), ' ');
   return right ? blanks + text : text + blanks;
+}
+
+std::string_view WarningKey(WarningCode code) {
+  switch (code) {
+    case WarningCode::FlowBelowBranches:
+      return "flowBelowBranches";
+    case WarningCode::ThrottleBeyondTable:
+      return "throttleBeyondTable";
+    case WarningCode::NoiseRisk:
+      break;
+  }
+  return "noiseRisk";
 }
 
 std::string_view BandKey(RatingBand band) {
@@ -51,12 +65,43 @@ CaptionedValues CircuitTotals(const Circuit& circuit, const CircuitFigures& figu
   CaptionedValues lines = {
       {std::string(kTotalLossCaption), KilopascalText(figures.totalPa, decimalSeparator)},
       {std::string(kPumpHeadCaption), PumpHeadText(figures.pumpHead, decimalSeparator)}};
+  if (figures.index) {
+    lines.emplace_back(std::string(kIndexCircuitCaption),
+                       SectionName(*figures.index, circuit.sections[*figures.index]));
+  }
   if (figures.largest) {
     lines.emplace_back(std::string(kLargestCaption),
                        SectionName(*figures.largest, circuit.sections[*figures.largest]));
   }
   return lines;
 }
+
+namespace {
+
+// Rows of texts in columns as wide as their widest text, two blanks apart;
+// the numbers' columns right-aligned below their captions.
+std::string Columns(const std::vector<std::vector<std::string>>& rows, const std::vector<bool>& numbers) {
+  std::vector<std::size_t> widths(numbers.size(), 0);
+  for (const std::vector<std::string>& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      widths[c] = std::max(widths[c], Width(row[c]));
+    }
+  }
+  std::string out;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::string line;
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      line.append(c == 0 ? "" : "  ").append(Padded(rows[r][c], widths[c], numbers[c] && r > 0));
+    }
+    while (!line.empty() && line.back() == ' ') {
+      line.pop_back();
+    }
+    out.append(line).append("\n");
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string CircuitReportText(const Circuit& circuit, const CircuitFigures& figures,
                               std::string_view decimalSeparator) {
@@ -68,35 +113,48 @@ std::string CircuitReportText(const Circuit& circuit, const CircuitFigures& figu
     addLine(caption, value);
   }
   out += "\n";
+  // The sections as the tree reads, each label under its parent's.
+  const CircuitTree tree = TreeOf(circuit);
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> captions;
+  std::vector<bool> numbers;
   for (const CircuitColumnInfo& column : CircuitColumns()) {
     captions.emplace_back(column.caption);
+    numbers.push_back(column.number);
   }
   rows.push_back(captions);
-  for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
-    rows.push_back(SectionCells(circuit.sections[i], figures.sections[i], decimalSeparator));
+  for (const std::size_t i : tree.readingOrder) {
+    std::vector<std::string> row = SectionCells(circuit.sections[i], figures.sections[i], decimalSeparator);
+    row[0] =
+        std::string(2 * static_cast<std::size_t>(tree.depth[i]), ' ') + std::to_string(i + 1) + ". " + row[0];
+    rows.push_back(std::move(row));
   }
-  std::vector<std::size_t> widths(captions.size(), 0);
-  for (const std::vector<std::string>& row : rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      widths[c] = std::max(widths[c], Width(row[c]));
-    }
-  }
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    std::string line;
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      line.append(c == 0 ? "" : "  ")
-          .append(Padded(rows[r][c], widths[c], CircuitColumns()[c].number && r > 0));
-    }
-    while (!line.empty() && line.back() == ' ') {
-      line.pop_back();
-    }
-    out.append(line).append("\n");
-  }
+  out += Columns(rows, numbers);
   out += "\n";
   for (const auto& [caption, value] : CircuitTotals(circuit, figures, decimalSeparator)) {
     addLine(caption, value);
+  }
+  // The terminals with their presettings, and what to look at.
+  if (!figures.terminals.empty()) {
+    out.append("\n").append(kTerminalsCaption).append(":\n");
+    std::vector<std::vector<std::string>> terminals;
+    std::vector<std::string> heads;
+    std::vector<bool> right;
+    for (const TerminalColumnInfo& column : TerminalColumns()) {
+      heads.emplace_back(column.caption);
+      right.push_back(column.number);
+    }
+    terminals.push_back(heads);
+    for (const TerminalFigures& terminal : figures.terminals) {
+      terminals.push_back(TerminalCells(circuit, figures, terminal, decimalSeparator));
+    }
+    out += Columns(terminals, right);
+  }
+  if (!figures.warnings.empty()) {
+    out.append("\n").append(kWarningsCaption).append(":\n");
+    for (const CircuitWarning& warning : figures.warnings) {
+      out.append("- ").append(WrittenWithSeparator(warning.message, decimalSeparator)).append("\n");
+    }
   }
   return out;
 }
@@ -137,10 +195,25 @@ std::string CircuitReportCsv(const Circuit& circuit, const CircuitFigures& figur
   for (const auto& [caption, value] : CircuitTotals(circuit, figures, decimalSeparator)) {
     out += line({caption, value});
   }
+  if (!figures.terminals.empty()) {
+    out += "\r\n";
+    std::vector<std::string> heads;
+    for (const TerminalColumnInfo& column : TerminalColumns()) {
+      heads.emplace_back(column.caption);
+    }
+    out += line(heads);
+    for (const TerminalFigures& terminal : figures.terminals) {
+      out += line(TerminalCells(circuit, figures, terminal, decimalSeparator));
+    }
+  }
   return out;
 }
 
 std::string CircuitReportJson(const Circuit& circuit, const CircuitFigures& figures) {
+  using Json = nlohmann::ordered_json;
+  const auto position = [](std::optional<std::size_t> section) {
+    return section ? Json(*section + 1) : Json(nullptr);
+  };
   nlohmann::ordered_json out;
   out["name"] = circuit.name;
   nlohmann::ordered_json sections = nlohmann::ordered_json::array();
@@ -160,9 +233,44 @@ std::string CircuitReportJson(const Circuit& circuit, const CircuitFigures& figu
     s["components_Pa"] = f.componentsPa;
     s["total_Pa"] = f.totalPa;
     s["band"] = BandKey(f.calculation.band);
+    s["parent"] = position(ParentOf(circuit, i));
     sections.push_back(std::move(s));
   }
   out["sections"] = std::move(sections);
+  out["index"] = position(figures.index);
+  Json terminals = Json::array();
+  for (const TerminalFigures& terminal : figures.terminals) {
+    Json t;
+    t["section"] = terminal.section + 1;
+    t["label"] = circuit.sections[terminal.section].label;
+    t["flow_m3h"] = figures.sections[terminal.section].flow;
+    t["pathLoss_Pa"] = terminal.pathPa;
+    if (const std::optional<PresettingFigures>& p = terminal.presetting) {
+      const ValveTable& table = circuit.valveTables[p->table];
+      Json presetting;
+      presetting["table"] = table.name;
+      presetting["requiredPressureDrop_Pa"] = p->requiredDropPa;
+      presetting["requiredKv_m3h"] = std::isfinite(p->requiredKv) ? Json(p->requiredKv) : Json(nullptr);
+      presetting["setting"] = table.kind == ValveKind::Stepped ? Json(table.settings[p->chosen.row].setting)
+                                                               : Json(p->chosen.position);
+      presetting["settingKv_m3h"] = p->chosen.kv;
+      presetting["pressureDrop_Pa"] = p->dropPa;
+      t["presetting"] = std::move(presetting);
+    } else {
+      t["presetting"] = nullptr;
+    }
+    terminals.push_back(std::move(t));
+  }
+  out["terminals"] = std::move(terminals);
+  Json warnings = Json::array();
+  for (const CircuitWarning& warning : figures.warnings) {
+    Json w;
+    w["section"] = warning.section + 1;
+    w["code"] = WarningKey(warning.code);
+    w["message"] = warning.message;
+    warnings.push_back(std::move(w));
+  }
+  out["warnings"] = std::move(warnings);
   out["total_Pa"] = figures.totalPa;
   out["pumpHead_m"] = figures.pumpHead;
   return out.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) + "\n";

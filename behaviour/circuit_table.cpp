@@ -34,6 +34,18 @@ constexpr std::size_t kReportColumns = 17;
 
 std::string Whole(std::int64_t value) { return std::to_string(value); }
 
+constexpr std::array<TerminalColumnInfo, 9> kTerminalColumns{{
+    {TerminalColumn::Section, "Fogyasztó", false},
+    {TerminalColumn::Flow, "Térfogatáram [m3/óra]", true},
+    {TerminalColumn::PathLoss, "Út vesztesége [Pa]", true},
+    {TerminalColumn::Table, "Szelep táblázata", false},
+    {TerminalColumn::RequiredDrop, "Szükséges nyomásesés [Pa]", true},
+    {TerminalColumn::RequiredKv, "Szükséges Kv [m3/h]", true},
+    {TerminalColumn::Setting, "Beállítás", true},
+    {TerminalColumn::SettingKv, "Kv a beállításon [m3/h]", true},
+    {TerminalColumn::ValveDrop, "Szelep Δp [Pa]", true},
+}};
+
 }  // namespace
 
 std::span<const CircuitColumnInfo> CircuitColumns() {
@@ -83,6 +95,55 @@ std::string SectionName(std::size_t index, const Section& section) {
     name += " („" + section.label + "”)";
   }
   return name;
+}
+
+std::span<const TerminalColumnInfo> TerminalColumns() { return kTerminalColumns; }
+
+std::string KvText(double kv, std::string_view decimalSeparator) {
+  if (!std::isfinite(kv)) {
+    return "–";
+  }
+  return FormatNumber(std::floor(kv * 1000.0 + 0.5) / 1000.0, decimalSeparator);
+}
+
+std::vector<std::string> TerminalCells(const Circuit& circuit, const CircuitFigures& figures,
+                                       const TerminalFigures& terminal, std::string_view decimalSeparator) {
+  std::vector<std::string> cells;
+  cells.reserve(kTerminalColumns.size());
+  const std::optional<PresettingFigures>& p = terminal.presetting;
+  for (const TerminalColumnInfo& column : kTerminalColumns) {
+    switch (column.column) {
+      case TerminalColumn::Section:
+        cells.push_back(SectionName(terminal.section, circuit.sections[terminal.section]));
+        break;
+      case TerminalColumn::Flow:
+        cells.push_back(FormatNumber(figures.sections[terminal.section].flow, decimalSeparator));
+        break;
+      case TerminalColumn::PathLoss:
+        cells.push_back(Whole(terminal.pathPa));
+        break;
+      case TerminalColumn::Table:
+        cells.push_back(p ? circuit.valveTables[p->table].name : std::string());
+        break;
+      case TerminalColumn::RequiredDrop:
+        cells.push_back(p ? Whole(p->requiredDropPa) : std::string());
+        break;
+      case TerminalColumn::RequiredKv:
+        cells.push_back(p ? KvText(p->requiredKv, decimalSeparator) : std::string());
+        break;
+      case TerminalColumn::Setting:
+        cells.push_back(p ? SettingText(circuit.valveTables[p->table], p->chosen, decimalSeparator)
+                          : std::string());
+        break;
+      case TerminalColumn::SettingKv:
+        cells.push_back(p ? KvText(p->chosen.kv, decimalSeparator) : std::string());
+        break;
+      case TerminalColumn::ValveDrop:
+        cells.push_back(p ? Whole(p->dropPa) : std::string());
+        break;
+    }
+  }
+  return cells;
 }
 
 std::string NewSectionLabel(std::size_t count) {

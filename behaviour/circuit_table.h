@@ -63,6 +63,35 @@ std::vector<std::string> SectionViewCells(const Section& section, const SectionF
 // A part of a whole in per cent, to one decimal: "71,1"; "0" of nothing.
 std::string ShareText(std::int64_t part, std::int64_t whole, std::string_view decimalSeparator);
 
+// The terminals' table: each terminal's flow and path loss, and its
+// presetting (the valve's table, the drop and Kv it needs, the setting and
+// its Kv, the valve's drop at that setting), as every face shows it.
+enum class TerminalColumn {
+  Section,
+  Flow,
+  PathLoss,
+  Table,
+  RequiredDrop,
+  RequiredKv,
+  Setting,
+  SettingKv,
+  ValveDrop
+};
+
+struct TerminalColumnInfo {
+  TerminalColumn column;
+  std::string_view caption;
+  bool number = true;
+};
+
+std::span<const TerminalColumnInfo> TerminalColumns();
+// A terminal's texts, in TerminalColumns() order; the presetting's empty
+// for a terminal without a presetting valve.
+std::vector<std::string> TerminalCells(const Circuit& circuit, const CircuitFigures& figures,
+                                       const TerminalFigures& terminal, std::string_view decimalSeparator);
+// A Kv [m3/h] to three decimals ("–" for one beyond any valve's).
+std::string KvText(double kv, std::string_view decimalSeparator);
+
 // Whole pascals as kilopascals: 25471 is "25,471".
 std::string KilopascalText(std::int64_t pascals, std::string_view decimalSeparator);
 // The pump head in metres, two decimals at most.

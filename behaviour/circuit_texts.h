@@ -28,7 +28,17 @@ inline constexpr std::string_view kNoSuchSize = "Válasszon csőméretet";
 inline constexpr std::string_view kFileNotJson = "nem JSON formátumú (a hiba a(z) {}. sorban van)";
 inline constexpr std::string_view kFileNotCircuit = "nem körfájl (a „format” nem „sorvane-flow-circuit”)";
 inline constexpr std::string_view kFileTooNew =
-    "a program egy újabb változatának formátuma ({}. változat); ez a program az 1. változatot olvassa";
+    "a program egy újabb változatának formátuma ({}. változat); ez a program az 1. és a 2. változatot "
+    "olvassa";
+inline constexpr std::string_view kKeyOfLaterVersion =
+    "a formátum 2. változatának kulcsa, az 1. változatú fájlban nem állhat";
+inline constexpr std::string_view kFlowOrHeatOrBranches =
+    "vagy „flow_m3h”, vagy „heatOutput_kW” és „temperatureDifference_K” kell, vagy egyik sem (az ágak "
+    "összege)";
+inline constexpr std::string_view kToleranceRange = "A tűrés 0 és 100% között lehet (a 0 nem)!";
+inline constexpr std::string_view kPumpPointNegative = "nem lehet negatív";
+inline constexpr std::string_view kPumpFlowNotIncreasing = "a szivattyú pontjainak térfogatárama nőjön!";
+inline constexpr std::string_view kPumpTooFewPoints = "a szivattyú jelleggörbéjéhez legalább három pont kell";
 inline constexpr std::string_view kKeyMissing = "hiányzik";
 inline constexpr std::string_view kKeyUnknown = "ismeretlen kulcs";
 inline constexpr std::string_view kNotAnObject = "objektumnak kell lennie";
@@ -47,11 +57,39 @@ inline constexpr std::string_view kNestedTooDeep =
     "túl mélyen egymásba ágyazott értékek (legfeljebb {} szint)";
 inline constexpr std::string_view kNulInText = "nem tartalmazhat NUL karaktert";
 inline constexpr std::string_view kFileTooLarge = "túl nagy: a körfájl legfeljebb {} MB lehet";
+inline constexpr std::string_view kTableNameEmpty = "a szelep táblázatának neve nem lehet üres";
+inline constexpr std::string_view kTableSourceEmpty =
+    "meg kell adni a táblázat forrását (a gyártó adatlapja vagy mérés)";
+inline constexpr std::string_view kTableWithoutRows = "legalább egy állás kell";
+inline constexpr std::string_view kKvNotIncreasing = "a Kv állásról állásra nőjön!";
+inline constexpr std::string_view kSettingEmpty = "az állás neve nem lehet üres";
+inline constexpr std::string_view kPositionNotIncreasing =
+    "a folyamatos beállítású szelep állásai számok, növekvő sorrendben";
+inline constexpr std::string_view kTableNameTwice = "két szeleptáblázat neve is „{}”";
+inline constexpr std::string_view kParentNotEarlier = "egy előbbi szakasz sorszáma kell legyen";
+inline constexpr std::string_view kTerminalWithoutFlow =
+    "ágai nincsenek, ezért meg kell adni a térfogatáramát (vagy hőteljesítményét)";
+inline constexpr std::string_view kPresettingOnBranching =
+    "előbeállító szelep csak ág nélküli szakaszon (fogyasztónál) lehet";
+inline constexpr std::string_view kNoSuchTable = "nincs „{}” nevű szeleptáblázat a körben";
 inline constexpr std::string_view kSectionPlace = "{}. szakasz";
 inline constexpr std::string_view kEntryPlace = "{}. elem";
 
+// The tree's warnings: what the designer should look at.
+inline constexpr std::string_view kWarnFlowBelowBranches =
+    "a térfogatárama ({} m3/óra) kisebb, mint ágai térfogatáramának összege ({} m3/óra)";
+inline constexpr std::string_view kWarnThrottleBeyondTable =
+    "a(z) „{}” szelep nem tud eléggé fojtani: a szükséges Kv ({} m3/h) kisebb a legkisebb állásáénál ({} "
+    "m3/h), így a fogyasztó a tervezettnél több vizet kap";
+inline constexpr std::string_view kWarnNoiseRisk =
+    "a szelepen szükséges nyomásesés {} kPa, több mint 20 kPa: a termosztatikus szelep zajos lehet, a kör "
+    "elejére nyomáskülönbség-szabályozó kell";
+
 // The circuit's report (the command line's table, the sheet).
 inline constexpr std::string_view kLargestCaption = "Legnagyobb hozzájárulás";
+inline constexpr std::string_view kIndexCircuitCaption = "Mértékadó kör";
+inline constexpr std::string_view kTerminalsCaption = "Fogyasztók és előbeállításuk";
+inline constexpr std::string_view kWarningsCaption = "Figyelmeztetések";
 inline constexpr std::string_view kCircuitSheetName = "körlap";  // the printed sheet's document title
 inline constexpr std::string_view kCircuitSheetSubtitle = "Kör nyomásvesztesége és szivattyú emelőmagassága";
 inline constexpr std::string_view kPrintedAtCaption = "Nyomtatás ideje: ";

@@ -4,6 +4,12 @@
 // through the kept worked circuits' sections, with flows varied so that
 // the relaxation runs as many passes as typical inputs give.
 //
+// BM_Tree is a heating system of N terminals (radiators with presetting
+// valves, ten to a riser, the risers on one main), read and calculated:
+// its flows summed up the tree, the index circuit found and every
+// presetting chosen, in one pass each way; its time a terminal should not
+// grow from 40 to 4000.
+//
 // BM_DocumentRecalculate is the edit both faces make through the document:
 // the worked heating circuit, grown by N sections of varied flows, switched
 // between two fitting data sets (every section's figures and texts made
@@ -21,6 +27,7 @@
 
 namespace {
 
+// A chain of N sections, each fed by the one before.
 Circuit Sample(std::int64_t sections) {
   const Circuit worked = WorkedHeatingCircuit();
   Circuit circuit = worked;
@@ -30,7 +37,41 @@ Circuit Sample(std::int64_t sections) {
     if (!section.heat) {
       section.flow = 0.2 + static_cast<double>(i % 40) * 0.05;
     }
+    section.parent = i > 0 ? std::optional<std::size_t>(static_cast<std::size_t>(i) - 1) : std::nullopt;
     circuit.sections.push_back(section);
+  }
+  return circuit;
+}
+
+// A main, a riser for every ten terminals, and the terminals: radiators of
+// 0,5 to 1,5 kW at 20 K with eight-position presetting valves.
+Circuit Tree(std::int64_t terminals) {
+  const Circuit worked = WorkedHeatingCircuit();
+  Circuit circuit = worked;
+  circuit.sections.clear();
+  circuit.valveTables = {{"TRV", "bench", ValveKind::Stepped, {}}};
+  const double kv[] = {0.13, 0.22, 0.31, 0.38, 0.47, 0.57, 0.66, 0.75};
+  for (std::size_t i = 0; i < std::size(kv); ++i) {
+    circuit.valveTables[0].settings.push_back({std::to_string(i + 1), 0, kv[i]});
+  }
+  Section main = worked.sections[0];
+  main.size = 11;  // 54 x 1,5 mm
+  main.flowFromBranches = true;
+  circuit.sections.push_back(main);
+  for (std::int64_t t = 0; t < terminals; ++t) {
+    if (t % 10 == 0) {
+      Section riser = worked.sections[0];
+      riser.label = "Felszálló";
+      riser.parent = 0;
+      riser.flowFromBranches = true;
+      circuit.sections.push_back(riser);
+    }
+    const std::size_t riser = circuit.sections.size() - 1 - static_cast<std::size_t>(t % 10);
+    Section radiator = worked.sections[1];
+    radiator.parent = riser;
+    radiator.heat = HeatInput{0.5 + static_cast<double>(t % 11) * 0.1, 20};
+    radiator.presetting = "TRV";
+    circuit.sections.push_back(radiator);
   }
   return circuit;
 }
@@ -59,10 +100,23 @@ std::string GrownFlow(std::int64_t i) {
   return std::to_string(hundredths / 100) + "," + fraction;
 }
 
+void BM_Tree(benchmark::State& state) {
+  const std::string text = WriteCircuit(Tree(state.range(0)));
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    const ReadCircuitResult read = ReadCircuit(text, "bench.kor");
+    benchmark::DoNotOptimize(CalculateCircuit(*read.circuit));
+  }
+  state.counters["terminals"] = static_cast<double>(state.range(0));
+  state.counters["per_terminal_us"] =
+      benchmark::Counter(static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_DocumentRecalculate(benchmark::State& state) {
   CircuitDocument document(",", WorkedHeatingCircuit());
   for (std::int64_t i = 0; i < state.range(0); ++i) {
-    const std::size_t at = document.AddSection(document.Get().sections.size());
+    const std::size_t at = document.Get().sections.size();
+    (void)document.AddSection(at);
     (void)document.SetCell(at, CircuitColumn::Flow, GrownFlow(i));
   }
   const FittingData data[] = {FittingDataSets()[0].data, FittingDataSets()[1].data};
@@ -79,5 +133,6 @@ void BM_DocumentRecalculate(benchmark::State& state) {
 BENCHMARK(BM_DocumentRecalculate)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndCalculate)->Arg(1)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculate)->Arg(1)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tree)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -190,3 +190,61 @@ TEST(CircuitDocument, ASectionFromTheWindowsInputs) {
 }
 
 }  // namespace
+
+namespace {
+
+Circuit Tree() {
+  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/tree-v2.kor");
+  std::stringstream text;
+  text << in.rdbuf();
+  return *ReadCircuit(text.str(), "tree-v2.kor").circuit;
+}
+
+std::vector<std::optional<std::size_t>> Parents(const CircuitDocument& document) {
+  std::vector<std::optional<std::size_t>> parents;
+  for (const Section& section : document.Get().sections) {
+    parents.push_back(section.parent);
+  }
+  return parents;
+}
+
+}  // namespace
+
+// Sections added, taken away and moved keep the tree whole: a chain stays a
+// chain, branches of a section taken away are fed by its parent, a section
+// left without branches keeps the flow it carried, and a change that would
+// leave a presetting on a section with branches, or a sum of flows beyond
+// what the calculation holds, is refused naming the section.
+TEST(CircuitDocument, EditsKeepTheTreeWhole) {
+  const std::vector<std::optional<std::size_t>> chain = {std::nullopt, 0, 1};
+  CircuitDocument heating(",", Heating());
+  ASSERT_FALSE(heating.AddSection(1));  // between the boiler and the radiator
+  EXPECT_EQ(Parents(heating), chain);
+  EXPECT_EQ(heating.Get().sections[2].label, "Osztó – radiátor");
+  ASSERT_FALSE(heating.MoveSection(2, -1));  // the radiator's inputs up a place: still a chain
+  EXPECT_EQ(Parents(heating), chain);
+  EXPECT_EQ(heating.Get().sections[1].label, "Osztó – radiátor");
+
+  CircuitDocument tree(",", Tree());
+  const std::optional<Refusal> branch = tree.AddSection(5);  // after radiator B: B gets a branch
+  ASSERT_TRUE(branch);
+  EXPECT_EQ(branch->message.text,
+            "5. szakasz („Radiátor B”): előbeállító szelep csak ág nélküli szakaszon (fogyasztónál) lehet");
+  EXPECT_EQ(tree.Get().sections.size(), 5U);
+  tree.RemoveSection(1);  // the riser: its radiators fed by the boiler's section
+  EXPECT_EQ(Parents(tree), (std::vector<std::optional<std::size_t>>{std::nullopt, 0, 0, 0}));
+  EXPECT_EQ(tree.Figures().sections[0].flow, 0.2227);
+  CircuitDocument lone(",", Tree());
+  lone.RemoveSection(4);
+  lone.RemoveSection(3);
+  lone.RemoveSection(2);  // the riser's last radiator gone: it keeps the 0,0659 it carried as its own
+  EXPECT_FALSE(lone.Get().sections[1].flowFromBranches);
+  EXPECT_EQ(lone.Get().sections[1].flow, 0.0659);
+  EXPECT_EQ(lone.Figures().sections[0].flow, 0.0659);
+
+  CircuitDocument sums(",", Tree());
+  const std::optional<Refusal> tooMuch = sums.SetCell(4, CircuitColumn::Flow, "99,99");
+  ASSERT_TRUE(tooMuch);
+  EXPECT_EQ(tooMuch->message.text, "1. szakasz („Kazán – osztó”): " + std::string(kFlowRange));
+  EXPECT_EQ(sums.Figures().sections[0].flow, 0.2227);
+}

@@ -116,13 +116,13 @@ TEST_F(CircuitEditorTest, NewSectionsGoAfterTheSelectedOne) {
   EXPECT_EQ(editor.InsertPosition(std::nullopt), 2U);
   EXPECT_EQ(editor.InsertPosition(0), 1U);
   EXPECT_EQ(editor.InsertPosition(7), 2U);  // a selection beyond the list: the end
-  EXPECT_EQ(editor.AddSection(0), 1U);
+  EXPECT_EQ(editor.AddSection(0).position, 1U);
   EXPECT_EQ(editor.Get().sections[1].label, "Szakasz 3");
   EXPECT_EQ(editor.Get().sections[1].pipeType, editor.Get().sections[0].pipeType);  // its neighbour's pipe
   EXPECT_EQ(editor.UndoText(), "Visszavonás: Szakasz hozzáadása");
-  EXPECT_EQ(editor.MoveSection(1, 1), 2U);
+  EXPECT_EQ(editor.MoveSection(1, 1).position, 2U);
   EXPECT_EQ(editor.Get().sections[2].label, "Szakasz 3");
-  EXPECT_EQ(editor.MoveSection(2, 1), 2U);  // the last stays last, and nothing is kept
+  EXPECT_EQ(editor.MoveSection(2, 1).position, 2U);  // the last stays last, and nothing is kept
   EXPECT_EQ(editor.UndoText(), "Visszavonás: Le");
   editor.RemoveSection(2);
   EXPECT_EQ(editor.Get().sections.size(), 2U);
@@ -135,15 +135,14 @@ TEST_F(CircuitEditorTest, ASectionFromTheCalculation) {
   FormBehaviour window(",");
   editor.New();
   const SectionOffer zero{4, window.SectionFromInputs(4, 0, 3, "40", "0,6", "0")};
-  const CircuitEditor::Inserted refused =
-      editor.InsertFromCalculation(std::nullopt, zero, kSectionFromWindow);
+  const CircuitEditor::Placed refused = editor.InsertFromCalculation(std::nullopt, zero, kSectionFromWindow);
   ASSERT_TRUE(refused.refusal);
   EXPECT_EQ(refused.refusal->message.text, kLengthNotPositive);
   EXPECT_TRUE(editor.Get().sections.empty());
   EXPECT_EQ(editor.Get().fluid, kStartupFluid);
   EXPECT_FALSE(editor.Modified());
   const SectionOffer water{0, window.SectionFromInputs(0, 0, 3, "60", "1,5", "25")};
-  const CircuitEditor::Inserted taken = editor.InsertFromCalculation(std::nullopt, water, kSectionFromWindow);
+  const CircuitEditor::Placed taken = editor.InsertFromCalculation(std::nullopt, water, kSectionFromWindow);
   ASSERT_FALSE(taken.refusal) << taken.refusal->message.text;
   EXPECT_EQ(taken.position, 0U);
   EXPECT_EQ(editor.Get().fluid, 0);

@@ -237,9 +237,9 @@ TEST(CircuitFile, RefusesWhatTheFormatOrTheWindowsRulesDoNotAllow) {
       {"[]", "„kor.kor”: nem körfájl (a „format” nem „sorvane-flow-circuit”)"},
       {R"({"format": "other", "version": 1})",
        "„kor.kor”: nem körfájl (a „format” nem „sorvane-flow-circuit”)"},
-      {R"({"format": "sorvane-flow-circuit", "version": 2, "future": true})",
-       "„kor.kor”: a program egy újabb változatának formátuma (2. változat); ez a program az 1. változatot "
-       "olvassa"},
+      {R"({"format": "sorvane-flow-circuit", "version": 3, "future": true})",
+       "„kor.kor”: a program egy újabb változatának formátuma (3. változat); ez a program az 1. és a 2. "
+       "változatot olvassa"},
       {R"({"format": "sorvane-flow-circuit", "version": 1.5})",
        "„kor.kor”: „version”: egész számnak kell lennie"},
       {R"({"format": "sorvane-flow-circuit"})", "„kor.kor”: „version”: hiányzik"},
@@ -396,7 +396,7 @@ TEST(CircuitFile, RefusesDepthDuplicatesNulAndSizeBeforeBuilding) {
 // What is written reads back to the same circuit and is written again
 // letter for letter; a whole number stays whole, any other keeps its value.
 TEST(CircuitFile, WriteReadWriteChangesNothing) {
-  for (const char* file : {"heating-v1.kor", "cooling-v1.kor"}) {
+  for (const char* file : {"heating-v2.kor", "cooling-v2.kor", "tree-v2.kor"}) {
     const std::string kept = Sample(file);
     const Circuit circuit = Read(kept);
     EXPECT_EQ(WriteCircuit(circuit), kept) << file;  // the files were written by this version
