@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # sorvane-flow --circuit FILE, with no display at all: the readable table
 # (the locale's separator), --json (one object with the window's figures)
-# and --csv for the kept worked circuit; a refused or unreadable file gives
+# and --csv for the kept worked circuits, a chain and a tree; a refused or unreadable file gives
 # its message on standard error, nothing on standard output and status 1;
 # --json or --csv without a circuit is refused with status 2.
 #   circuit_command_test.sh PROGRAM CIRCUITS_DIR
@@ -53,7 +53,7 @@ assert s[1] == {**s[1], "flow_m3h": 1.1313, "velocity_m_s": 0.6251, "reynolds": 
                 "tooHigh": False, "friction_Pa": 10715, "local_Pa": 1164, "valves_Pa": 21281,
                 "components_Pa": 0, "band": "slightly_high"}, s[1]
 assert list(s[0]) == ["label", "flow_m3h", "velocity_m_s", "reynolds", "gradient_Pa_m", "tooHigh", "friction_Pa",
-                      "fittingsZeta", "local_Pa", "valves_Pa", "components_Pa", "total_Pa", "band"]
+                      "fittingsZeta", "local_Pa", "valves_Pa", "components_Pa", "total_Pa", "band", "parent"]
 ' "$work/out" -- "the JSON object"
 fi
 if run 0 hu_HU.UTF-8 --circuit "$circuits/heating-v1.kor" --csv; then
@@ -65,6 +65,33 @@ if run 1 hu_HU.UTF-8 --circuit "$work/bad.kor"; then
   check has err "sorvane-flow: „$work/bad.kor”: 1. szakasz („A”), „length_m”: A csőhossz pozitív kell legyen!" \
     -- "a refused file's message"
   check empty out -- "nothing on standard output for a refused file"
+fi
+# A tree: each section under its parent, the index circuit, the terminals'
+# presettings; in the JSON object and the CSV too.
+if run 0 hu_HU.UTF-8 --circuit "$circuits/tree-v2.kor"; then
+  check has out '    4. Radiátor A2' -- "the tree's sections indented under their parents"
+  check has out 'Mértékadó kör: 4. szakasz („Radiátor A2”)' -- "the index circuit"
+  check has out 'Összes nyomásveszteség [kPa]: 11,314' -- "the index circuit's loss"
+  check python3 -c '
+import re, sys
+rows = [l for l in open(sys.argv[1], encoding="utf-8") if l.startswith("3. szakasz")]
+assert rows and re.search(r"Radiátorszelep, 8 állás +2513 +0,413 +4 +0,38 +2967$", rows[-1]), rows
+' "$work/out" -- "the terminals' presettings"
+fi
+if run 0 hu_HU.UTF-8 --circuit "$circuits/tree-v2.kor" --json; then
+  check python3 -c '
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert [s["parent"] for s in d["sections"]] == [None, 1, 2, 2, 1], d["sections"]
+assert d["index"] == 4 and d["total_Pa"] == 11314 and d["pumpHead_m"] == 1.28 and d["warnings"] == []
+t = d["terminals"][2]
+assert t["section"] == 5 and t["pathLoss_Pa"] == 8321, t
+assert t["presetting"]["setting"] == "3" and t["presetting"]["pressureDrop_Pa"] == 2808, t
+' "$work/out" -- "the tree in the JSON object"
+fi
+if run 0 hu_HU.UTF-8 --circuit "$circuits/tree-v2.kor" --csv; then
+  check has out '5. szakasz („Radiátor B”);0,0523;8321;Radiátorszelep, 8 állás;2993;0,3;3;0,31;2808' \
+    -- "the terminals' table in the CSV"
 fi
 if run 1 hu_HU.UTF-8 --circuit "$work/missing.kor"; then
   check has err "sorvane-flow: „$work/missing.kor”: nem olvasható" -- "a missing file"
