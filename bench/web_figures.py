@@ -60,7 +60,7 @@ SorvaneFlow().then((m) => {
   const flowColumn = 5;
   const count = page.view().count;
   for (let i = 0; i < grown; i++) {
-    const at = page.addSection(count + i - 1); // after the last
+    const at = page.addSection(count + i - 1).position; // after the last
     const hundredths = 20 + 5 * (i % 40);
     page.setCell(at, flowColumn, `${Math.floor(hundredths / 100)},${String(hundredths % 100).padStart(2, '0')}`);
   }

@@ -82,13 +82,16 @@ void CircuitWindow::AddSection() {
   if (!TakeTyping()) {
     return;
   }
-  std::size_t at = 0;
+  std::optional<std::size_t> at;
   Command([this, &at](CircuitEditor& e) {
-    at = e.AddSection(CurrentSection());
-    return std::optional<Refusal>();
+    CircuitEditor::Placed placed = e.AddSection(CurrentSection());
+    at = placed.position;
+    return placed.refusal;
   });
-  SelectSection(at);
-  table_->setFocus();
+  if (at) {
+    SelectSection(*at);
+    table_->setFocus();
+  }
 }
 
 void CircuitWindow::AddSectionFromMainWindow() {
@@ -98,7 +101,7 @@ void CircuitWindow::AddSectionFromMainWindow() {
   const SectionOffer offer = calculation_();
   std::optional<std::size_t> at;
   Command([this, &offer, &at](CircuitEditor& e) {
-    CircuitEditor::Inserted inserted = e.InsertFromCalculation(CurrentSection(), offer, kSectionFromWindow);
+    CircuitEditor::Placed inserted = e.InsertFromCalculation(CurrentSection(), offer, kSectionFromWindow);
     at = inserted.position;
     return inserted.refusal;
   });
@@ -129,8 +132,9 @@ void CircuitWindow::MoveSection(int by) {
   }
   std::size_t to = *section;
   Command([section, by, &to](CircuitEditor& e) {
-    to = e.MoveSection(*section, by);
-    return std::optional<Refusal>();
+    CircuitEditor::Placed placed = e.MoveSection(*section, by);
+    to = placed.position.value_or(*section);
+    return placed.refusal;
   });
   SelectSection(to);
 }

@@ -31,6 +31,15 @@ val Pairs(const CaptionedValues& pairs) {
   });
 }
 
+// Where a command put a section, or why it was refused: {position (-1 for
+// none), refusal}.
+val PlacedValue(const CircuitEditor::Placed& placed) {
+  val out = val::object();
+  out.set("position", placed.position ? static_cast<int>(*placed.position) : -1);
+  out.set("refusal", RefusalValue(placed.refusal));
+  return out;
+}
+
 // A section by the page's number for it: none for -1.
 std::optional<std::size_t> Selected(int section) {
   return section < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(section));
@@ -180,8 +189,9 @@ class CircuitPage {
     return RefusalValue(editor_.SetEntryValue(At(section), static_cast<EntryList>(list), At(entry), text));
   }
 
-  // A new section after the selected one (-1: none, at the end); its place.
-  int AddSection(int selected) { return static_cast<int>(editor_.AddSection(Selected(selected))); }
+  // A new section after the selected one (-1: none, at the end):
+  // {position, refusal}.
+  val AddSection(int selected) { return PlacedValue(editor_.AddSection(Selected(selected))); }
   // The calculation view's inputs as a new section after the selected one
   // (the circuit takes the fluid chosen there while it has no sections):
   // {position, refusal}.
@@ -189,15 +199,10 @@ class CircuitPage {
                             const std::string& temperature, const std::string& flow,
                             const std::string& length) {
     const SectionOffer offer{fluid, form.SectionFromInputs(fluid, type, size, temperature, flow, length)};
-    const CircuitEditor::Inserted inserted =
-        editor_.InsertFromCalculation(Selected(selected), offer, kSectionFromCalculation);
-    val out = val::object();
-    out.set("position", inserted.position ? static_cast<int>(*inserted.position) : -1);
-    out.set("refusal", RefusalValue(inserted.refusal));
-    return out;
+    return PlacedValue(editor_.InsertFromCalculation(Selected(selected), offer, kSectionFromCalculation));
   }
   void RemoveSection(int section) { editor_.RemoveSection(At(section)); }
-  int MoveSection(int section, int by) { return static_cast<int>(editor_.MoveSection(At(section), by)); }
+  val MoveSection(int section, int by) { return PlacedValue(editor_.MoveSection(At(section), by)); }
 
   [[nodiscard]] val Sheet(const std::string& printedAt) const {
     const CircuitDocument& document = editor_.Document();

@@ -120,7 +120,9 @@ export function makeCircuitView(module, form, lists, fields) {
   byId('circuit-data').addEventListener('change', (e) => edit((p) => p.setFittingData(e.target.selectedIndex)));
   byId('circuit-margin').addEventListener('change', (e) => edit((p) => p.setMargin(e.target.value), e.target.id));
   byId('add-section').addEventListener('click', () => edit((p) => {
-    selected = p.addSection(selected);
+    const added = p.addSection(selected);
+    selected = added.refusal ? selected : added.position;
+    return added.refusal;
   }));
   byId('section-from-calculation').addEventListener('click', () => edit((p) => {
     const inserted = p.insertFromCalculation(selected, form, lists.fluid.selectedIndex, lists.pipeType.selectedIndex,
@@ -132,7 +134,9 @@ export function makeCircuitView(module, form, lists, fields) {
   byId('remove-section').addEventListener('click', () => edit((p) => p.removeSection(selected)));
   for (const [id, by] of [['move-up', -1], ['move-down', 1]]) {
     byId(id).addEventListener('click', () => edit((p) => {
-      selected = p.moveSection(selected, by);
+      const moved = p.moveSection(selected, by);
+      selected = moved.position;
+      return moved.refusal;
     }));
   }
   for (const [id, step] of [['undo-circuit', () => page.undo()], ['redo-circuit', () => page.redo()]]) {

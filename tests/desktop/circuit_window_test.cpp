@@ -274,7 +274,7 @@ class CircuitWindowTest : public QObject {
     QCOMPARE(boxes.Seen()[0].text,
              QStringLiteral(
                  "„rossz.kor”: a program egy újabb változatának formátuma (7. változat); ez a program az "
-                 "1. változatot olvassa"));
+                 "1. és a 2. változatot olvassa"));
     QCOMPARE(Total(), Local(QStringLiteral("19,238")));
     QVERIFY(window_->FilePath().endsWith(QStringLiteral("heating-v1.kor")));
   }

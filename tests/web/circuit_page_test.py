@@ -106,7 +106,7 @@ class WideCircuit(unittest.TestCase):
         view.element('save-circuit').click()
         saved = os.path.join(self.downloads, 'Lakás fűtési köre.kor')
         wait_for(lambda: os.path.exists(saved), what='the downloaded file')
-        with open(HEATING, encoding='utf-8') as f:
+        with open(HEATING.replace('-v1.kor', '-v2.kor'), encoding='utf-8') as f:  # saved as version 2
             expected = f.read().replace('"length_m": 6,', '"length_m": 12,', 1)
         with open(saved, encoding='utf-8') as f:
             self.assertEqual(f.read(), expected)
