@@ -34,10 +34,21 @@ QString CircuitFile(std::int64_t sections) {
   Circuit circuit = worked;
   circuit.sections.clear();
   for (std::int64_t i = 0; i < sections; ++i) {
-    circuit.sections.push_back(worked.sections[static_cast<std::size_t>(i) % worked.sections.size()]);
+    Section section = worked.sections[static_cast<std::size_t>(i) % worked.sections.size()];
+    section.parent =
+        i > 0 ? std::optional<std::size_t>(static_cast<std::size_t>(i) - 1) : std::nullopt;  // a chain
+    circuit.sections.push_back(section);
   }
   std::ofstream(path.toStdString()) << WriteCircuit(circuit);
   return path;
+}
+
+// A new, empty circuit: nothing to ask about before the next file.
+void StartAfresh(CircuitWindow& window) {
+  window.Command([](CircuitEditor& e) {
+    e.New();
+    return std::optional<Refusal>();
+  });
 }
 
 void BM_OpenAndDraw(benchmark::State& state) {
@@ -45,11 +56,11 @@ void BM_OpenAndDraw(benchmark::State& state) {
   Form1 form;
   CircuitWindow* window = form.ShowCircuitWindow();
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    window->Apply(Circuit{});
+    StartAfresh(*window);
     benchmark::DoNotOptimize(window->OpenFile(path));
     benchmark::DoNotOptimize(window->grab());
   }
-  window->Apply(Circuit{});
+  StartAfresh(*window);
 }
 
 void BM_EditAndDraw(benchmark::State& state) {
@@ -64,7 +75,7 @@ void BM_EditAndDraw(benchmark::State& state) {
                  [&text](CircuitDocument& d) { return d.SetCell(0, CircuitColumn::Length, text); });
     benchmark::DoNotOptimize(window->grab());
   }
-  window->Apply(Circuit{});  // nothing left to ask about
+  StartAfresh(*window);  // nothing left to ask about
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ const QString kRecentKey = QStringLiteral("recentCircuits");
 // it started, so that a later program given the same process number does
 // not take a copy a crash left for its own.
 const QString& OwnId() {
-  static const QString id = QStringLiteral("-%1-%2")
-                                .arg(QCoreApplication::applicationPid())
-                                .arg(QDateTime::currentMSecsSinceEpoch());
-  return id;
+  static const QString kId = QStringLiteral("-%1-%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QDateTime::currentMSecsSinceEpoch());
+  return kId;
 }
 
 QString CopyOf(const QString& id) { return RecoveryFolder() + QStringLiteral("/recovery%1.kor").arg(id); }
@@ -89,7 +89,7 @@ QString Written(const QString& path, const QByteArray& bytes) {
     return WriteProblem(path, bytes.size(), false, file.errorString());
   }
   if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0) {
-    const QString problem = WriteProblem(path, bytes.size(), true, file.errorString());
+    QString problem = WriteProblem(path, bytes.size(), true, file.errorString());
     file.cancelWriting();
     return problem;
   }

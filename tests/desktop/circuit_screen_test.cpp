@@ -42,7 +42,7 @@ class CircuitScreenTest : public QObject {
 
   // A copy of the worked heating circuit to open.
   QString KeptCopy() {
-    const QString path = home_.filePath(QStringLiteral("heating-v1.kor"));
+    QString path = home_.filePath(QStringLiteral("heating-v1.kor"));
     QFile::remove(path);
     (void)QFile::copy(QStringLiteral(SORVANE_CIRCUITS_DIR "/heating-v1.kor"), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
