@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "circuit_resolve.h"
 #include "circuit_table.h"
 #include "circuit_texts.h"
 #include "circuit_tree.h"
@@ -212,12 +213,6 @@ const ValveTable* TableNamed(const Circuit& circuit, const std::optional<std::st
   return nullptr;
 }
 
-// A valve's pressure drop at a flow and a Kv, in whole pascals.
-std::int64_t ValvePascals(double flow, double kv, double rho) {
-  const double ratio = flow / kv;
-  return WholePascals(ratio * ratio * 100000.0 * rho / 1000.0).value_or(0);
-}
-
 // The flow each section carries: its own, or (for one that carries its
 // branches') the sum of its branches' flows, each as the flow field would
 // read it, to four decimals, summed exactly; none where a flow is missing.
@@ -315,7 +310,7 @@ std::optional<Problem> CheckCircuit(const Circuit& circuit, std::string_view dec
   return std::nullopt;
 }
 
-CircuitFigures CalculateCircuit(const Circuit& circuit) {
+CircuitFigures CalculateCircuit(const Circuit& circuit, bool resolve) {
   CircuitFigures out;
   const std::size_t count = circuit.sections.size();
   const CircuitTree tree = TreeOf(circuit);
@@ -343,8 +338,8 @@ CircuitFigures CalculateCircuit(const Circuit& circuit) {
   for (const std::size_t t : tree.terminals) {
     TerminalFigures terminal{t, out.pathPa[t], 0, std::nullopt};
     if (const ValveTable* table = TableNamed(circuit, circuit.sections[t].presetting)) {
-      terminal.openValvePa = ValvePascals(out.sections[t].flow, FullyOpenKv(*table),
-                                          out.sections[t].calculation.Density.ToDouble());
+      terminal.openValvePa = ValveDropPa(out.sections[t].flow, FullyOpenKv(*table),
+                                         out.sections[t].calculation.Density.ToDouble());
       PresettingFigures presetting;
       presetting.table = static_cast<std::size_t>(table - circuit.valveTables.data());
       terminal.presetting = presetting;
@@ -388,7 +383,7 @@ CircuitFigures CalculateCircuit(const Circuit& circuit) {
             ? figures.flow * std::sqrt(100000.0 * rho / 1000.0 / static_cast<double>(p.requiredDropPa))
             : std::numeric_limits<double>::infinity();
     p.chosen = ChooseSetting(table, p.requiredKv);
-    p.dropPa = ValvePascals(figures.flow, p.chosen.kv, rho);
+    p.dropPa = ValveDropPa(figures.flow, p.chosen.kv, rho);
     const std::string name = SectionName(terminal.section, circuit.sections[terminal.section]) + ": ";
     if (p.chosen.belowTable) {
       out.warnings.push_back({terminal.section, WarningCode::ThrottleBeyondTable,
@@ -400,9 +395,19 @@ CircuitFigures CalculateCircuit(const Circuit& circuit) {
                               name + Filled(kWarnNoiseRisk, {KilopascalText(p.requiredDropPa, ",")})});
     }
   }
+  if (resolve) {
+    Resolve(circuit, out);
+  }
   std::stable_sort(out.warnings.begin(), out.warnings.end(),
-                   [](const CircuitWarning& a, const CircuitWarning& b) { return a.section < b.section; });
+                   [](const CircuitWarning& a, const CircuitWarning& b) {
+                     return a.section.value_or(SIZE_MAX) < b.section.value_or(SIZE_MAX);
+                   });
   return out;
+}
+
+std::int64_t ValveDropPa(double flow, double kv, double rho) {
+  const double ratio = flow / kv;
+  return WholePascals(ratio * ratio * 100000.0 * rho / 1000.0).value_or(0);
 }
 
 std::vector<double> KindsK(const Circuit& circuit, const SectionFigures& figures, const Section& section) {

@@ -144,12 +144,41 @@ struct TerminalFigures {
   std::optional<PresettingFigures> presetting;
 };
 
-enum class WarningCode { FlowBelowBranches, ThrottleBeyondTable, NoiseRisk };
+enum class WarningCode {
+  FlowBelowBranches,
+  ThrottleBeyondTable,
+  NoiseRisk,
+  FlowOutsideTolerance,
+  PumpTooWeak,
+  BeyondPumpCurve,
+};
 
 struct CircuitWarning {
-  std::size_t section = 0;
+  std::optional<std::size_t> section;  // none: the circuit's (its pump's)
   WarningCode code = WarningCode::FlowBelowBranches;
   std::string message;  // Hungarian, numbers with a comma
+};
+
+// What the settings really deliver: every terminal's flow re-solved with
+// its presetting valve as set, at the pressure the pump holds across the
+// tree (the circuit's loss, or where its curve meets the tree).
+struct ResolvedTerminal {
+  std::size_t section = 0;
+  double flow = 0;     // m3/h, four decimals
+  double percent = 0;  // of its design flow
+};
+struct OperatingPoint {
+  double flow = 0;        // m3/h, the tree's total
+  double head = 0;        // m
+  double pressurePa = 0;  // across the tree
+};
+struct Resolution {
+  bool solved = false;
+  std::string reason;  // why there are no figures (Hungarian): it does not apply, or it stopped
+  double pressurePa = 0;
+  double totalFlow = 0;                     // m3/h
+  std::vector<ResolvedTerminal> terminals;  // in list order
+  std::optional<OperatingPoint> operatingPoint;
 };
 
 struct CircuitFigures {
@@ -160,7 +189,8 @@ struct CircuitFigures {
   std::vector<std::int64_t> pathPa;        // each section's loss and its upstream sections'
   std::vector<TerminalFigures> terminals;  // in list order
   std::optional<std::size_t> index;        // the index circuit's terminal (a section)
-  std::vector<CircuitWarning> warnings;    // in list order of their sections
+  std::vector<CircuitWarning> warnings;    // in list order of their sections, the circuit's last
+  Resolution resolution;
 };
 
 // Where a circuit's inputs are refused: the key of the file format and the
@@ -197,12 +227,17 @@ std::optional<double> SectionFlow(int fluid, const Section& section);
 std::optional<Problem> CheckCircuit(const Circuit& circuit, std::string_view decimalSeparator,
                                     std::optional<std::size_t> changed = std::nullopt);
 
-// The figures of every section and of the circuit. Sections are taken as
+// The figures of every section and of the circuit, and (unless asked not
+// to) what the settings deliver (circuit_resolve.h). Sections are taken as
 // CheckSection accepts them; one it refuses counts nothing.
-CircuitFigures CalculateCircuit(const Circuit& circuit);
+CircuitFigures CalculateCircuit(const Circuit& circuit, bool resolve = true);
 // A section at the flow it carries (its own, where omitted).
 SectionFigures CalculateSection(const Circuit& circuit, const Section& section,
                                 std::optional<double> flow = std::nullopt);
+
+// A valve's pressure drop at a flow [m3/h], a Kv [m3/h] and a density
+// [kg/m3], in whole pascals: (Q/Kv)²·100 000·ρ/1000.
+std::int64_t ValveDropPa(double flow, double kv, double rho);
 
 // K of each kind of the circuit's data set at a section, in FittingKinds()
 // order, for the list of fittings a section may take.

@@ -32,9 +32,15 @@ std::string_view WarningKey(WarningCode code) {
     case WarningCode::ThrottleBeyondTable:
       return "throttleBeyondTable";
     case WarningCode::NoiseRisk:
+      return "noiseRisk";
+    case WarningCode::FlowOutsideTolerance:
+      return "flowOutsideTolerance";
+    case WarningCode::PumpTooWeak:
+      return "pumpTooWeak";
+    case WarningCode::BeyondPumpCurve:
       break;
   }
-  return "noiseRisk";
+  return "beyondPumpCurve";
 }
 
 std::string_view BandKey(RatingBand band) {
@@ -68,6 +74,12 @@ CaptionedValues CircuitTotals(const Circuit& circuit, const CircuitFigures& figu
   if (figures.index) {
     lines.emplace_back(std::string(kIndexCircuitCaption),
                        SectionName(*figures.index, circuit.sections[*figures.index]));
+  }
+  if (const std::optional<OperatingPoint>& point = figures.resolution.operatingPoint) {
+    lines.emplace_back(std::string(kOperatingPointCaption),
+                       FormatNumber(std::floor(point->flow * 10000.0 + 0.5) / 10000.0, decimalSeparator) +
+                           " m3/óra, " +
+                           PumpHeadText(std::floor(point->head * 100.0) / 100.0, decimalSeparator) + " m");
   }
   if (figures.largest) {
     lines.emplace_back(std::string(kLargestCaption),
@@ -149,6 +161,9 @@ std::string CircuitReportText(const Circuit& circuit, const CircuitFigures& figu
       terminals.push_back(TerminalCells(circuit, figures, terminal, decimalSeparator));
     }
     out += Columns(terminals, right);
+  }
+  if (!figures.resolution.reason.empty()) {
+    out.append("\n").append(WrittenWithSeparator(figures.resolution.reason, decimalSeparator)).append("\n");
   }
   if (!figures.warnings.empty()) {
     out.append("\n").append(kWarningsCaption).append(":\n");
@@ -245,6 +260,14 @@ std::string CircuitReportJson(const Circuit& circuit, const CircuitFigures& figu
     t["label"] = circuit.sections[terminal.section].label;
     t["flow_m3h"] = figures.sections[terminal.section].flow;
     t["pathLoss_Pa"] = terminal.pathPa;
+    t["resolvedFlow_m3h"] = nullptr;
+    t["resolvedPercent"] = nullptr;
+    for (const ResolvedTerminal& resolved : figures.resolution.terminals) {
+      if (resolved.section == terminal.section) {
+        t["resolvedFlow_m3h"] = resolved.flow;
+        t["resolvedPercent"] = std::floor(resolved.percent * 10.0 + 0.5) / 10.0;
+      }
+    }
     if (const std::optional<PresettingFigures>& p = terminal.presetting) {
       const ValveTable& table = circuit.valveTables[p->table];
       Json presetting;
@@ -265,12 +288,27 @@ std::string CircuitReportJson(const Circuit& circuit, const CircuitFigures& figu
   Json warnings = Json::array();
   for (const CircuitWarning& warning : figures.warnings) {
     Json w;
-    w["section"] = warning.section + 1;
+    w["section"] = position(warning.section);
     w["code"] = WarningKey(warning.code);
     w["message"] = warning.message;
     warnings.push_back(std::move(w));
   }
   out["warnings"] = std::move(warnings);
+  const Resolution& resolution = figures.resolution;
+  Json resolved;
+  resolved["solved"] = resolution.solved;
+  resolved["reason"] = resolution.reason.empty() ? Json(nullptr) : Json(resolution.reason);
+  resolved["pressure_Pa"] = resolution.solved ? Json(std::floor(resolution.pressurePa + 0.5)) : Json(nullptr);
+  resolved["totalFlow_m3h"] = resolution.solved ? Json(resolution.totalFlow) : Json(nullptr);
+  out["resolution"] = std::move(resolved);
+  if (const std::optional<OperatingPoint>& point = resolution.operatingPoint) {
+    Json operating;
+    operating["flow_m3h"] = std::floor(point->flow * 10000.0 + 0.5) / 10000.0;
+    operating["head_m"] = std::floor(point->head * 100.0 + 0.5) / 100.0;
+    out["operatingPoint"] = std::move(operating);
+  } else {
+    out["operatingPoint"] = nullptr;
+  }
   out["total_Pa"] = figures.totalPa;
   out["pumpHead_m"] = figures.pumpHead;
   return out.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) + "\n";

@@ -34,7 +34,7 @@ constexpr std::size_t kReportColumns = 17;
 
 std::string Whole(std::int64_t value) { return std::to_string(value); }
 
-constexpr std::array<TerminalColumnInfo, 9> kTerminalColumns{{
+constexpr std::array<TerminalColumnInfo, 11> kTerminalColumns{{
     {TerminalColumn::Section, "Fogyasztó", false},
     {TerminalColumn::Flow, "Térfogatáram [m3/óra]", true},
     {TerminalColumn::PathLoss, "Út vesztesége [Pa]", true},
@@ -44,6 +44,8 @@ constexpr std::array<TerminalColumnInfo, 9> kTerminalColumns{{
     {TerminalColumn::Setting, "Beállítás", true},
     {TerminalColumn::SettingKv, "Kv a beállításon [m3/h]", true},
     {TerminalColumn::ValveDrop, "Szelep Δp [Pa]", true},
+    {TerminalColumn::ResolvedFlow, "Beállítva kapott térfogatáram [m3/óra]", true},
+    {TerminalColumn::ResolvedPercent, "A tervezett %-a", true},
 }};
 
 }  // namespace
@@ -70,7 +72,8 @@ std::string ShareText(std::int64_t part, std::int64_t whole, std::string_view de
 
 std::string KilopascalText(std::int64_t pascals, std::string_view decimalSeparator) {
   const std::int64_t magnitude = std::llabs(pascals);
-  std::string text = (pascals < 0 ? "-" : "") + std::to_string(magnitude / 1000);
+  std::string text(pascals < 0 ? "-" : "");
+  text += std::to_string(magnitude / 1000);
   std::string fraction = std::to_string(1000 + magnitude % 1000).substr(1);
   while (!fraction.empty() && fraction.back() == '0') {
     fraction.pop_back();
@@ -99,6 +102,10 @@ std::string SectionName(std::size_t index, const Section& section) {
 
 std::span<const TerminalColumnInfo> TerminalColumns() { return kTerminalColumns; }
 
+std::string PercentText(double percent, std::string_view decimalSeparator) {
+  return FormatNumber(std::floor(percent * 10.0 + 0.5) / 10.0, decimalSeparator);
+}
+
 std::string KvText(double kv, std::string_view decimalSeparator) {
   if (!std::isfinite(kv)) {
     return "–";
@@ -111,6 +118,10 @@ std::vector<std::string> TerminalCells(const Circuit& circuit, const CircuitFigu
   std::vector<std::string> cells;
   cells.reserve(kTerminalColumns.size());
   const std::optional<PresettingFigures>& p = terminal.presetting;
+  const ResolvedTerminal* resolved = nullptr;
+  for (const ResolvedTerminal& r : figures.resolution.terminals) {
+    resolved = r.section == terminal.section ? &r : resolved;
+  }
   for (const TerminalColumnInfo& column : kTerminalColumns) {
     switch (column.column) {
       case TerminalColumn::Section:
@@ -140,6 +151,12 @@ std::vector<std::string> TerminalCells(const Circuit& circuit, const CircuitFigu
         break;
       case TerminalColumn::ValveDrop:
         cells.push_back(p ? Whole(p->dropPa) : std::string());
+        break;
+      case TerminalColumn::ResolvedFlow:
+        cells.push_back(resolved ? FormatNumber(resolved->flow, decimalSeparator) : std::string());
+        break;
+      case TerminalColumn::ResolvedPercent:
+        cells.push_back(resolved ? PercentText(resolved->percent, decimalSeparator) : std::string());
         break;
     }
   }

@@ -65,7 +65,9 @@ std::string ShareText(std::int64_t part, std::int64_t whole, std::string_view de
 
 // The terminals' table: each terminal's flow and path loss, and its
 // presetting (the valve's table, the drop and Kv it needs, the setting and
-// its Kv, the valve's drop at that setting), as every face shows it.
+// its Kv, the valve's drop at that setting), and the flow it gets with
+// every valve as set (and its percentage of the design flow), as every
+// face shows it.
 enum class TerminalColumn {
   Section,
   Flow,
@@ -75,7 +77,9 @@ enum class TerminalColumn {
   RequiredKv,
   Setting,
   SettingKv,
-  ValveDrop
+  ValveDrop,
+  ResolvedFlow,
+  ResolvedPercent,
 };
 
 struct TerminalColumnInfo {
@@ -89,6 +93,8 @@ std::span<const TerminalColumnInfo> TerminalColumns();
 // for a terminal without a presetting valve.
 std::vector<std::string> TerminalCells(const Circuit& circuit, const CircuitFigures& figures,
                                        const TerminalFigures& terminal, std::string_view decimalSeparator);
+// A percentage to one decimal: "112,4".
+std::string PercentText(double percent, std::string_view decimalSeparator);
 // A Kv [m3/h] to three decimals ("–" for one beyond any valve's).
 std::string KvText(double kv, std::string_view decimalSeparator);
 

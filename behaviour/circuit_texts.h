@@ -85,9 +85,24 @@ inline constexpr std::string_view kWarnNoiseRisk =
     "a szelepen szükséges nyomásesés {} kPa, több mint 20 kPa: a termosztatikus szelep zajos lehet, a kör "
     "elejére nyomáskülönbség-szabályozó kell";
 
+// The re-solve: why it gives no figures, and what to look at.
+inline constexpr std::string_view kResolveNeedsSums =
+    "Az újraszámítás csak akkor végezhető el, ha minden ágas szakasz az ágai térfogatáramának összegét "
+    "viszi; "
+    "{} saját térfogatáramot ad meg.";
+inline constexpr std::string_view kResolveOutOfRange =
+    "Az újraszámítás leállt: {} térfogatárama kilépne a 0,01–100 m3/óra tartományból ({} m3/óra).";
+inline constexpr std::string_view kWarnFlowOutsideTolerance =
+    "a beállított szelepekkel tervezett térfogatáramának {}%-át kapja (tűrés ±{}%)";
+inline constexpr std::string_view kWarnPumpTooWeak =
+    "A(z) „{}” szivattyú jelleggörbéje nem metszi a rendszer jelleggörbéjét: a szivattyú túl gyenge.";
+inline constexpr std::string_view kWarnBeyondPumpCurve =
+    "A munkapont ({} m3/óra) a szivattyú gyártója által megadott utolsó ponton ({} m3/óra) túl van.";
+
 // The circuit's report (the command line's table, the sheet).
 inline constexpr std::string_view kLargestCaption = "Legnagyobb hozzájárulás";
 inline constexpr std::string_view kIndexCircuitCaption = "Mértékadó kör";
+inline constexpr std::string_view kOperatingPointCaption = "Munkapont";
 inline constexpr std::string_view kTerminalsCaption = "Fogyasztók és előbeállításuk";
 inline constexpr std::string_view kWarningsCaption = "Figyelmeztetések";
 inline constexpr std::string_view kCircuitSheetName = "körlap";  // the printed sheet's document title

@@ -8,7 +8,8 @@
 // valves, ten to a riser, the risers on one main), read and calculated:
 // its flows summed up the tree, the index circuit found and every
 // presetting chosen, in one pass each way; its time a terminal should not
-// grow from 40 to 4000.
+// grow from 40 to 4000. BM_TreeResolved adds the re-solve of every
+// terminal's flow with its valve as set.
 //
 // BM_DocumentRecalculate is the edit both faces make through the document:
 // the worked heating circuit, grown by N sections of varied flows, switched
@@ -17,6 +18,7 @@
 // page's WebAssembly module and times the same switch.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "circuit.h"
@@ -43,8 +45,9 @@ Circuit Sample(std::int64_t sections) {
   return circuit;
 }
 
-// A main, a riser for every ten terminals, and the terminals: radiators of
-// 0,5 to 1,5 kW at 20 K with eight-position presetting valves.
+// A main for every hundred terminals (each fed by the pump), a riser for
+// every ten, and the terminals: radiators of 0,5 to 1,5 kW at 20 K with
+// eight-position presetting valves.
 Circuit Tree(std::int64_t terminals) {
   const Circuit worked = WorkedHeatingCircuit();
   Circuit circuit = worked;
@@ -54,19 +57,25 @@ Circuit Tree(std::int64_t terminals) {
   for (std::size_t i = 0; i < std::size(kv); ++i) {
     circuit.valveTables[0].settings.push_back({std::to_string(i + 1), 0, kv[i]});
   }
-  Section main = worked.sections[0];
-  main.size = 11;  // 54 x 1,5 mm
-  main.flowFromBranches = true;
-  circuit.sections.push_back(main);
+  std::size_t main = 0;
+  std::size_t riser = 0;
   for (std::int64_t t = 0; t < terminals; ++t) {
-    if (t % 10 == 0) {
-      Section riser = worked.sections[0];
-      riser.label = "Felszálló";
-      riser.parent = 0;
-      riser.flowFromBranches = true;
-      circuit.sections.push_back(riser);
+    if (t % 100 == 0) {
+      Section pipe = worked.sections[0];
+      pipe.label = "Gerinc";
+      pipe.size = 11;  // 54 x 1,5 mm
+      pipe.flowFromBranches = true;
+      main = circuit.sections.size();
+      circuit.sections.push_back(pipe);
     }
-    const std::size_t riser = circuit.sections.size() - 1 - static_cast<std::size_t>(t % 10);
+    if (t % 10 == 0) {
+      Section pipe = worked.sections[0];
+      pipe.label = "Felszálló";
+      pipe.parent = main;
+      pipe.flowFromBranches = true;
+      riser = circuit.sections.size();
+      circuit.sections.push_back(pipe);
+    }
     Section radiator = worked.sections[1];
     radiator.parent = riser;
     radiator.heat = HeatInput{0.5 + static_cast<double>(t % 11) * 0.1, 20};
@@ -74,6 +83,15 @@ Circuit Tree(std::int64_t terminals) {
     circuit.sections.push_back(radiator);
   }
   return circuit;
+}
+
+// Reads the text, or stops the benchmark saying why not.
+std::optional<Circuit> ReadOrSay(benchmark::State& state, const std::string& text) {
+  ReadCircuitResult read = ReadCircuit(text, "bench.kor");
+  if (!read.circuit) {
+    state.SkipWithError(read.message.c_str());
+  }
+  return std::move(read.circuit);
 }
 
 void BM_ReadAndCalculate(benchmark::State& state) {
@@ -103,13 +121,34 @@ std::string GrownFlow(std::int64_t i) {
 void BM_Tree(benchmark::State& state) {
   const std::string text = WriteCircuit(Tree(state.range(0)));
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    const ReadCircuitResult read = ReadCircuit(text, "bench.kor");
-    benchmark::DoNotOptimize(CalculateCircuit(*read.circuit));
+    const std::optional<Circuit> circuit = ReadOrSay(state, text);
+    if (!circuit) {
+      break;
+    }
+    benchmark::DoNotOptimize(CalculateCircuit(*circuit, false));
   }
   state.counters["terminals"] = static_cast<double>(state.range(0));
   state.counters["per_terminal_us"] =
       benchmark::Counter(static_cast<double>(state.range(0)),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The same, and every terminal's flow re-solved with its valve as set.
+void BM_TreeResolved(benchmark::State& state) {
+  const std::string text = WriteCircuit(Tree(state.range(0)));
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    const std::optional<Circuit> circuit = ReadOrSay(state, text);
+    if (!circuit) {
+      break;
+    }
+    const CircuitFigures figures = CalculateCircuit(*circuit);
+    if (!figures.resolution.solved) {
+      state.SkipWithError(figures.resolution.reason.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(figures);
+  }
+  state.counters["terminals"] = static_cast<double>(state.range(0));
 }
 
 void BM_DocumentRecalculate(benchmark::State& state) {
@@ -134,5 +173,6 @@ BENCHMARK(BM_DocumentRecalculate)->Arg(0)->Arg(1000)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_ReadAndCalculate)->Arg(1)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculate)->Arg(1)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tree)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeResolved)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -147,7 +147,7 @@ TEST(CircuitTree, Warnings) {
   EXPECT_EQ(f.sections[1].flow, 0.15);
   std::vector<std::pair<std::size_t, WarningCode>> seen;
   for (const CircuitWarning& warning : f.warnings) {
-    seen.emplace_back(warning.section, warning.code);
+    seen.emplace_back(warning.section.value_or(99), warning.code);
   }
   EXPECT_EQ(seen, (std::vector<std::pair<std::size_t, WarningCode>>{{1, WarningCode::FlowBelowBranches},
                                                                     {2, WarningCode::ThrottleBeyondTable},
@@ -179,7 +179,7 @@ TEST(CircuitTree, GeneratedTreesAgreeWithEveryPathWalked) {
     const std::size_t count = 2 + random() % 25;
     for (std::size_t i = 0; i < count; ++i) {
       Section s;
-      s.label = "S" + std::to_string(i);
+      s.label = std::to_string(i);
       s.pipeType = 0;
       s.size = 2 + static_cast<int>(random() % 4);
       s.length = 1 + static_cast<double>(random() % 30);

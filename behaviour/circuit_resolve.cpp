@@ -1,0 +1,323 @@
+#include "circuit_resolve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "circuit_table.h"
+#include "circuit_texts.h"
+#include "circuit_tree.h"
+#include "filled_text.h"
+#include "number_text.h"
+#include "pump_curve.h"
+
+namespace {
+
+constexpr double kLeastFlow = 0.01;  // m3/h, the calculation's range
+constexpr double kMostFlow = 100;
+constexpr int kMostSteps = 60;
+constexpr double kGravity = 9.81;
+
+std::int64_t Count(double flow) { return static_cast<std::int64_t>(std::llround(flow * 10000.0)); }
+double FromCount(std::int64_t count) { return static_cast<double>(count) / 10000.0; }
+
+// The tree, its design, and each section's loss at a flow.
+class Solver {
+ public:
+  Solver(const Circuit& circuit, const CircuitFigures& figures)
+      : circuit_(circuit), figures_(figures), tree_(TreeOf(circuit)), cache_(circuit.sections.size()) {
+    valveKv_.assign(circuit.sections.size(), 0);
+    for (const TerminalFigures& terminal : figures.terminals) {
+      if (terminal.presetting) {
+        valveKv_[terminal.section] = terminal.presetting->chosen.kv;
+      }
+    }
+    for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
+      if (!ParentOf(circuit, i)) {
+        roots_.push_back(i);
+      }
+    }
+  }
+
+  [[nodiscard]] const CircuitTree& Tree() const { return tree_; }
+  [[nodiscard]] const std::vector<std::size_t>& Roots() const { return roots_; }
+
+  // The section's loss [Pa] at a flow (four decimals), as the circuit
+  // calculates it, with a terminal's presetting valve at its setting.
+  double Loss(std::size_t s, double flow) {
+    const std::int64_t count = std::max<std::int64_t>(1, Count(flow));
+    auto& cache = cache_[s];
+    if (const auto found = cache.find(count); found != cache.end()) {
+      return found->second;
+    }
+    const double q = FromCount(count);
+    Section section = circuit_.sections[s];
+    section.heat.reset();
+    section.flowFromBranches = false;
+    section.flow = q;
+    const double design = figures_.sections[s].flow;
+    for (NamedFigure& component : section.components) {
+      component.value *= design > 0 ? (q / design) * (q / design) : 1.0;
+    }
+    const SectionFigures f = CalculateSection(circuit_, section, q);
+    double loss = static_cast<double>(f.totalPa);
+    if (valveKv_[s] > 0) {
+      loss += static_cast<double>(ValveDropPa(q, valveKv_[s], f.calculation.Density.ToDouble()));
+    }
+    cache.emplace(count, loss);
+    return loss;
+  }
+
+  // The flows (by section, terminals' set) at which every terminal's path
+  // loss is `pressure`, from the flows given; how the tree's total flow
+  // grows with the pressure in `slope`. The terminal that would leave the
+  // calculation's range, if one does.
+  std::optional<std::size_t> Solve(double pressure, std::vector<double>& flows, double& slope) {
+    const std::size_t n = circuit_.sections.size();
+    std::vector<double> loss(n);
+    std::vector<double> rise(n);
+    std::vector<double> alpha(n);
+    std::vector<double> beta(n);
+    std::vector<double> inlet(n);
+    std::vector<std::int64_t> before;
+    std::vector<std::int64_t> twoBefore;
+    for (int step = 0; step < kMostSteps; ++step) {
+      SumUp(flows);
+      // Up the tree: each subtree's inlet pressure against its flow,
+      // p = alpha + beta·Q, on the losses linearised at the present flows.
+      for (std::size_t s = n; s-- > 0;) {
+        const double q = flows[s];
+        const double h = std::max(0.0002, 0.02 * q);
+        loss[s] = Loss(s, q);
+        rise[s] = std::max(
+            (Loss(s, q + h) - Loss(s, std::max(0.0001, q - h))) / (q + h - std::max(0.0001, q - h)), 1e-6);
+        if (tree_.IsTerminal(s)) {
+          alpha[s] = loss[s] - rise[s] * q;
+          beta[s] = rise[s];
+          continue;
+        }
+        double conductance = 0;
+        double offset = 0;
+        for (const std::size_t branch : tree_.branches[s]) {
+          conductance += 1.0 / beta[branch];
+          offset += alpha[branch] / beta[branch];
+        }
+        alpha[s] = loss[s] - rise[s] * q + offset / conductance;
+        beta[s] = rise[s] + 1.0 / conductance;
+      }
+      // Down the tree: the flow each subtree takes at its inlet pressure.
+      slope = 0;
+      for (const std::size_t root : roots_) {
+        inlet[root] = pressure;
+        slope += 1.0 / beta[root];
+      }
+      std::vector<std::int64_t> counts;
+      for (std::size_t s = 0; s < n; ++s) {
+        if (const std::optional<std::size_t> parent = ParentOf(circuit_, s)) {
+          const double through = (inlet[*parent] - alpha[*parent]) / beta[*parent];
+          inlet[s] = inlet[*parent] - (loss[*parent] + rise[*parent] * (through - flows[*parent]));
+        }
+        if (tree_.IsTerminal(s)) {
+          const double wanted = (inlet[s] - alpha[s]) / beta[s];
+          // A step at most halves or doubles a flow: the losses are far from
+          // straight lines.
+          const double next = std::clamp(wanted, flows[s] / 2, flows[s] * 2);
+          counts.push_back(std::clamp<std::int64_t>(Count(next), 1, Count(kMostFlow * 10)));
+        }
+      }
+      std::size_t t = 0;
+      for (const std::size_t s : tree_.terminals) {
+        flows[s] = FromCount(counts[t++]);
+      }
+      if (counts == before || counts == twoBefore) {
+        break;  // no flow changes at the fourth decimal (or it steps to and fro across one)
+      }
+      twoBefore = std::move(before);
+      before = std::move(counts);
+    }
+    SumUp(flows);
+    for (const std::size_t s : tree_.terminals) {
+      if (flows[s] < kLeastFlow || flows[s] > kMostFlow) {
+        return s;
+      }
+    }
+    for (std::size_t s = 0; s < n; ++s) {
+      if (flows[s] > kMostFlow) {
+        return s;
+      }
+    }
+    return std::nullopt;
+  }
+
+  [[nodiscard]] double TotalFlow(const std::vector<double>& flows) const {
+    double total = 0;
+    for (const std::size_t root : roots_) {
+      total += flows[root];
+    }
+    return total;
+  }
+
+ private:
+  // Each section with branches carries their sum.
+  void SumUp(std::vector<double>& flows) const {
+    for (std::size_t s = flows.size(); s-- > 0;) {
+      if (!tree_.IsTerminal(s)) {
+        std::int64_t sum = 0;
+        for (const std::size_t branch : tree_.branches[s]) {
+          sum += Count(flows[branch]);
+        }
+        flows[s] = FromCount(sum);
+      }
+    }
+  }
+
+  const Circuit& circuit_;
+  const CircuitFigures& figures_;
+  CircuitTree tree_;
+  std::vector<std::size_t> roots_;
+  std::vector<double> valveKv_;
+  std::vector<std::unordered_map<std::int64_t, double>> cache_;
+};
+
+std::string Percent(double value) { return FormatNumber(std::floor(value * 10.0 + 0.5) / 10.0, ","); }
+
+// The design flows, the start of every solve.
+std::vector<double> DesignFlows(const CircuitFigures& figures) {
+  std::vector<double> flows;
+  for (const SectionFigures& section : figures.sections) {
+    flows.push_back(section.flow);
+  }
+  return flows;
+}
+
+// The pressure [Pa] a head [m] is across the tree: 9,81 and ρ of the index
+// path's first section.
+double Density(const Circuit& circuit, const CircuitFigures& figures) {
+  return figures.sections[PathOf(circuit, *figures.index).front()].calculation.Density.ToDouble();
+}
+
+}  // namespace
+
+void Resolve(const Circuit& circuit, CircuitFigures& figures) {
+  Resolution& out = figures.resolution;
+  if (!figures.index) {
+    return;
+  }
+  // It applies where every section with branches carries their sum.
+  const CircuitTree tree = TreeOf(circuit);
+  for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
+    if (!tree.IsTerminal(i) && !circuit.sections[i].flowFromBranches) {
+      out.reason = Filled(kResolveNeedsSums, {SectionName(i, circuit.sections[i])});
+      return;
+    }
+  }
+  Solver solver(circuit, figures);
+  std::vector<double> flows = DesignFlows(figures);
+  double slope = 0;
+  double pressure = static_cast<double>(figures.totalPa);
+  std::optional<std::size_t> stopped = solver.Solve(pressure, flows, slope);
+  // With the pump's curve: the pressure at which it and the tree agree.
+  if (circuit.pump && !stopped) {
+    const PumpCurve curve = FitPumpCurve(circuit.pump->points);
+    const double perMetre = kGravity * Density(circuit, figures);
+    bool met = curve.a > 0;
+    // Newton's steps on the pressure; a step too far (the tree's flows out
+    // of range) is halved back towards the last that held.
+    double good = pressure;
+    std::vector<double> goodFlows = flows;
+    double goodSlope = slope;
+    for (int step = 0; met && step < 40; ++step) {
+      const double total = solver.TotalFlow(flows);
+      const double gap = curve.HeadAt(total) * perMetre - pressure;
+      const double change = gap / (1.0 - curve.Slope(total) * perMetre * slope);
+      double next = std::clamp(pressure + change, pressure / 4, std::max(pressure * 4, 1.0));
+      if (std::fabs(next - pressure) < 0.5) {
+        break;
+      }
+      for (int halving = 0; halving < 12; ++halving) {
+        pressure = next;
+        stopped = solver.Solve(pressure, flows, slope);
+        if (!stopped) {
+          break;
+        }
+        flows = goodFlows;
+        next = (next + good) / 2;
+      }
+      met = !stopped;
+      if (met) {
+        good = pressure;
+        goodFlows = flows;
+        goodSlope = slope;
+      }
+    }
+    (void)goodSlope;
+    const double total = solver.TotalFlow(flows);
+    if (!met || curve.HeadAt(total) <= 0) {
+      figures.warnings.push_back(
+          {std::nullopt, WarningCode::PumpTooWeak, Filled(kWarnPumpTooWeak, {circuit.pump->name})});
+      out.reason = Filled(kWarnPumpTooWeak, {circuit.pump->name});
+      return;
+    }
+    out.operatingPoint = OperatingPoint{total, pressure / perMetre, pressure};
+    if (total > circuit.pump->points.back().flow) {
+      figures.warnings.push_back(
+          {std::nullopt, WarningCode::BeyondPumpCurve,
+           Filled(kWarnBeyondPumpCurve,
+                  {FormatNumber(total, ","), FormatNumber(circuit.pump->points.back().flow, ",")})});
+    }
+  }
+  if (stopped) {
+    out.reason = Filled(kResolveOutOfRange, {SectionName(*stopped, circuit.sections[*stopped]),
+                                             FormatNumber(flows[*stopped], ",")});
+    return;
+  }
+  out.solved = true;
+  out.pressurePa = pressure;
+  out.totalFlow = solver.TotalFlow(flows);
+  const double tolerance = circuit.flowTolerancePercent.value_or(kDefaultFlowTolerance);
+  for (const std::size_t t : solver.Tree().terminals) {
+    const double design = figures.sections[t].flow;
+    const double percent = flows[t] / design * 100.0;
+    out.terminals.push_back({t, flows[t], percent});
+    if (std::fabs(percent - 100.0) > tolerance) {
+      figures.warnings.push_back(
+          {t, WarningCode::FlowOutsideTolerance,
+           SectionName(t, circuit.sections[t]) + ": " +
+               Filled(kWarnFlowOutsideTolerance, {Percent(percent), Percent(tolerance)})});
+    }
+  }
+}
+
+std::optional<PumpPicture> MakePumpPicture(const Circuit& circuit, const CircuitFigures& figures) {
+  if (!circuit.pump || !figures.resolution.solved || !figures.resolution.operatingPoint) {
+    return std::nullopt;
+  }
+  const OperatingPoint& operating = *figures.resolution.operatingPoint;
+  const PumpCurve curve = FitPumpCurve(circuit.pump->points);
+  const double perMetre = kGravity * Density(circuit, figures);
+  PumpPicture picture;
+  for (const PumpPoint& point : circuit.pump->points) {
+    picture.maker.push_back({point.flow, point.head});
+  }
+  const double most = std::max(circuit.pump->points.back().flow, operating.flow * 1.2);
+  constexpr int kSteps = 24;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double flow = most * i / kSteps;
+    picture.pump.push_back({flow, curve.HeadAt(flow)});
+  }
+  // The tree at pressures from a tenth to one and a half of the operating
+  // point's, each from the last one's flows.
+  Solver solver(circuit, figures);
+  std::vector<double> flows = DesignFlows(figures);
+  double slope = 0;
+  picture.system.push_back({0, 0});
+  for (int i = 1; i <= 15; ++i) {
+    const double pressure = operating.pressurePa * i / 10.0;
+    if (!solver.Solve(pressure, flows, slope)) {
+      picture.system.push_back({solver.TotalFlow(flows), pressure / perMetre});
+    }
+  }
+  picture.operating = CurvePoint{operating.flow, operating.head};
+  return picture;
+}
