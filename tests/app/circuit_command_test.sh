@@ -87,7 +87,17 @@ assert d["index"] == 4 and d["total_Pa"] == 11314 and d["pumpHead_m"] == 1.28 an
 t = d["terminals"][2]
 assert t["section"] == 5 and t["pathLoss_Pa"] == 8321, t
 assert t["presetting"]["setting"] == "3" and t["presetting"]["pressureDrop_Pa"] == 2808, t
-' "$work/out" -- "the tree in the JSON object"
+assert d["resolution"]["solved"] and d["resolution"]["pressure_Pa"] == 11314, d["resolution"]
+assert [x["resolvedPercent"] for x in d["terminals"]] == [93.6, 101.3, 104], d["terminals"]
+assert d["operatingPoint"] is None
+' "$work/out" -- "the tree and its re-solve in the JSON object"
+fi
+if run 0 hu_HU.UTF-8 --circuit "$circuits/heating-v1.kor" --json; then
+  check python3 -c '
+import json, sys
+r = json.load(open(sys.argv[1]))["resolution"]
+assert not r["solved"] and "saját térfogatáramot ad meg" in r["reason"], r
+' "$work/out" -- "why a version 1 file is not re-solved"
 fi
 if run 0 hu_HU.UTF-8 --circuit "$circuits/tree-v2.kor" --csv; then
   check has out '5. szakasz („Radiátor B”);0,0523;8321;Radiátorszelep, 8 állás;2993;0,3;3;0,31;2808' \
