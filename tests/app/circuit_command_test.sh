@@ -75,7 +75,7 @@ if run 0 hu_HU.UTF-8 --circuit "$circuits/tree-v2.kor"; then
   check python3 -c '
 import re, sys
 rows = [l for l in open(sys.argv[1], encoding="utf-8") if l.startswith("3. szakasz")]
-assert rows and re.search(r"Radiátorszelep, 8 állás +2513 +0,413 +4 +0,38 +2967$", rows[-1]), rows
+assert rows and re.search(r"Radiátorszelep, 8 állás +2513 +0,413 +4 +0,38 +2967 +0,0617 +93,6$", rows[-1]), rows
 ' "$work/out" -- "the terminals' presettings"
 fi
 if run 0 hu_HU.UTF-8 --circuit "$circuits/tree-v2.kor" --json; then
@@ -100,7 +100,7 @@ assert not r["solved"] and "saját térfogatáramot ad meg" in r["reason"], r
 ' "$work/out" -- "why a version 1 file is not re-solved"
 fi
 if run 0 hu_HU.UTF-8 --circuit "$circuits/tree-v2.kor" --csv; then
-  check has out '5. szakasz („Radiátor B”);0,0523;8321;Radiátorszelep, 8 állás;2993;0,3;3;0,31;2808' \
+  check has out '5. szakasz („Radiátor B”);0,0523;8321;Radiátorszelep, 8 állás;2993;0,3;3;0,31;2808;0,0544;104' \
     -- "the terminals' table in the CSV"
 fi
 if run 1 hu_HU.UTF-8 --circuit "$work/missing.kor"; then
