@@ -1,9 +1,9 @@
 #include "circuit_resolve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
 #include "circuit_table.h"
 #include "circuit_texts.h"
@@ -47,9 +47,11 @@ class Solver {
   // calculates it, with a terminal's presetting valve at its setting.
   double Loss(std::size_t s, double flow) {
     const std::int64_t count = std::max<std::int64_t>(1, Count(flow));
-    auto& cache = cache_[s];
-    if (const auto found = cache.find(count); found != cache.end()) {
-      return found->second;
+    Recent& recent = cache_[s];
+    for (std::size_t i = 0; i < recent.counts.size(); ++i) {
+      if (recent.counts[i] == count) {
+        return recent.losses[i];
+      }
     }
     const double q = FromCount(count);
     Section section = circuit_.sections[s];
@@ -65,7 +67,9 @@ class Solver {
     if (valveKv_[s] > 0) {
       loss += static_cast<double>(ValveDropPa(q, valveKv_[s], f.calculation.Density.ToDouble()));
     }
-    cache.emplace(count, loss);
+    recent.counts[recent.next] = count;
+    recent.losses[recent.next] = loss;
+    recent.next = (recent.next + 1) % recent.counts.size();
     return loss;
   }
 
@@ -177,7 +181,14 @@ class Solver {
   CircuitTree tree_;
   std::vector<std::size_t> roots_;
   std::vector<double> valveKv_;
-  std::vector<std::unordered_map<std::int64_t, double>> cache_;
+  // Each section's last few losses by flow: a step's flows and those either
+  // side of them come back as the steps settle.
+  struct Recent {
+    std::array<std::int64_t, 8> counts{};
+    std::array<double, 8> losses{};
+    std::size_t next = 0;
+  };
+  std::vector<Recent> cache_;
 };
 
 std::string Percent(double value) { return FormatNumber(std::floor(value * 10.0 + 0.5) / 10.0, ","); }

@@ -1,6 +1,14 @@
 #include "circuit_tree.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "circuit_resolve.h"
+#include "circuit_table.h"
+#include "circuit_texts.h"
+#include "filled_text.h"
+#include "number_text.h"
 
 std::optional<std::size_t> ParentOf(const Circuit& circuit, std::size_t section) {
   const std::optional<std::size_t>& parent = circuit.sections[section].parent;
@@ -47,3 +55,218 @@ std::vector<std::size_t> PathOf(const Circuit& circuit, std::size_t terminal) {
   std::reverse(path.begin(), path.end());
   return path;
 }
+
+namespace {
+
+// A figure of the warnings: a flow [m3/h], a Kv [m3/h] to three decimals, a
+// pressure drop in kPa.
+std::string FlowText(double flow) { return FormatNumber(flow, ","); }
+
+const ValveTable* TableNamed(const Circuit& circuit, const std::optional<std::string>& name) {
+  if (!name) {
+    return nullptr;
+  }
+  for (const ValveTable& table : circuit.valveTables) {
+    if (table.name == *name) {
+      return &table;
+    }
+  }
+  return nullptr;
+}
+
+// The flow each section carries: its own, or (for one that carries its
+// branches') the sum of its branches' flows, each as the flow field would
+// read it, to four decimals, summed exactly; none where a flow is missing.
+std::vector<std::optional<double>> CarriedFlows(const Circuit& circuit, const CircuitTree& tree) {
+  const std::size_t count = circuit.sections.size();
+  std::vector<std::optional<double>> flows(count);
+  for (std::size_t i = count; i-- > 0;) {
+    const Section& section = circuit.sections[i];
+    if (!section.flowFromBranches || tree.IsTerminal(i)) {
+      flows[i] = SectionFlow(circuit.fluid, section);
+      continue;
+    }
+    std::int64_t sum = 0;
+    bool whole = true;
+    for (const std::size_t branch : tree.branches[i]) {
+      const std::optional<Fixed4> flow = flows[branch] ? ShownFixed4(*flows[branch]) : std::nullopt;
+      whole = whole && flow && flow->Count() <= Fixed4::FromWhole(1000000).Count();
+      sum += whole ? flow->Count() : 0;
+    }
+    if (whole) {
+      flows[i] = Fixed4::FromCount(sum).ToDouble();
+    }
+  }
+  return flows;
+}
+
+// The sum of a section's branches' flows, to compare with its own.
+std::optional<Fixed4> BranchesSum(const CircuitTree& tree, const std::vector<std::optional<double>>& flows,
+                                  std::size_t section) {
+  std::int64_t sum = 0;
+  for (const std::size_t branch : tree.branches[section]) {
+    const std::optional<Fixed4> flow = flows[branch] ? ShownFixed4(*flows[branch]) : std::nullopt;
+    if (!flow) {
+      return std::nullopt;
+    }
+    sum += flow->Count();
+  }
+  return Fixed4::FromCount(sum);
+}
+
+}  // namespace
+
+std::optional<Problem> CheckCircuit(const Circuit& circuit, std::string_view decimalSeparator,
+                                    std::optional<std::size_t> changed) {
+  const auto at = [](std::size_t section, std::string key, std::string message) {
+    return Problem{std::move(key), std::move(message), section};
+  };
+  std::vector<std::string_view> names;
+  for (const ValveTable& table : circuit.valveTables) {
+    if (std::optional<ValveTableProblem> problem = CheckValveTable(table)) {
+      return Problem{problem->key, problem->message, std::nullopt};
+    }
+    if (std::find(names.begin(), names.end(), table.name) != names.end()) {
+      return Problem{"name", Filled(kTableNameTwice, {table.name}), std::nullopt};
+    }
+    names.push_back(table.name);
+  }
+  for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
+    const std::optional<std::size_t>& parent = circuit.sections[i].parent;
+    if (parent && *parent >= i) {
+      return at(i, "parent", std::string(kParentNotEarlier));
+    }
+  }
+  const CircuitTree tree = TreeOf(circuit);
+  const std::vector<std::optional<double>> flows = CarriedFlows(circuit, tree);
+  std::vector<bool> check(circuit.sections.size(), !changed);
+  if (changed && *changed < circuit.sections.size()) {
+    for (const std::size_t section : PathOf(circuit, *changed)) {
+      check[section] = true;
+    }
+  }
+  for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
+    const Section& section = circuit.sections[i];
+    if (tree.IsTerminal(i) && section.flowFromBranches) {
+      return at(i, "flow_m3h", std::string(kTerminalWithoutFlow));
+    }
+    if (section.presetting && !tree.IsTerminal(i)) {
+      return at(i, "presetting", std::string(kPresettingOnBranching));
+    }
+    if (section.presetting && TableNamed(circuit, section.presetting) == nullptr) {
+      return at(i, "presetting", Filled(kNoSuchTable, {*section.presetting}));
+    }
+  }
+  for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
+    const Section& section = circuit.sections[i];
+    if (!check[i]) {
+      continue;
+    }
+    if (std::optional<Problem> problem = CheckSection(circuit, section, decimalSeparator,
+                                                      flows[i] ? flows[i] : std::optional<double>(-1))) {
+      problem->section = i;
+      return problem;
+    }
+  }
+  return std::nullopt;
+}
+
+CircuitFigures CalculateCircuit(const Circuit& circuit, bool resolve) {
+  CircuitFigures out;
+  const std::size_t count = circuit.sections.size();
+  const CircuitTree tree = TreeOf(circuit);
+  const std::vector<std::optional<double>> flows = CarriedFlows(circuit, tree);
+  out.sections.reserve(count);
+  out.pathPa.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Section& section = circuit.sections[i];
+    out.sections.push_back(flows[i] ? CalculateSection(circuit, section, flows[i]) : SectionFigures{});
+    const std::optional<std::size_t> parent = ParentOf(circuit, i);
+    out.pathPa.push_back(out.sections.back().totalPa + (parent ? out.pathPa[*parent] : 0));
+    // A flow of its own below what its branches carry.
+    if (!tree.IsTerminal(i) && !section.flowFromBranches && flows[i]) {
+      const std::optional<Fixed4> own = ShownFixed4(*flows[i]);
+      const std::optional<Fixed4> branches = BranchesSum(tree, flows, i);
+      if (own && branches && *own < *branches) {
+        out.warnings.push_back({i, WarningCode::FlowBelowBranches,
+                                SectionName(i, section) + ": " +
+                                    Filled(kWarnFlowBelowBranches,
+                                           {FlowText(own->ToDouble()), FlowText(branches->ToDouble())})});
+      }
+    }
+  }
+  // The terminals, their presetting valves fully open, and the index circuit.
+  for (const std::size_t t : tree.terminals) {
+    TerminalFigures terminal{t, out.pathPa[t], 0, std::nullopt};
+    if (const ValveTable* table = TableNamed(circuit, circuit.sections[t].presetting)) {
+      terminal.openValvePa = ValveDropPa(out.sections[t].flow, FullyOpenKv(*table),
+                                         out.sections[t].calculation.Density.ToDouble());
+      PresettingFigures presetting;
+      presetting.table = static_cast<std::size_t>(table - circuit.valveTables.data());
+      terminal.presetting = presetting;
+    }
+    if (!out.index || terminal.pathPa + terminal.openValvePa >
+                          out.terminals[*out.index].pathPa + out.terminals[*out.index].openValvePa) {
+      out.index = out.terminals.size();
+    }
+    out.terminals.push_back(terminal);
+  }
+  if (!out.index) {
+    return out;
+  }
+  const TerminalFigures& index = out.terminals[*out.index];
+  out.totalPa = index.pathPa + index.openValvePa;
+  const std::vector<std::size_t> path = PathOf(circuit, index.section);
+  for (const std::size_t section : path) {
+    if (!out.largest || out.sections[section].totalPa > out.sections[*out.largest].totalPa) {
+      out.largest = section;
+    }
+  }
+  out.index = index.section;
+  const double rho = out.sections[path.front()].calculation.Density.ToDouble();
+  if (rho > 0) {
+    const double head = static_cast<double>(out.totalPa) * (1.0 + circuit.marginPercent / 100.0) / 9.81 / rho;
+    out.pumpHead = std::floor(head * 100.0) / 100.0;
+  }
+  // Each terminal's presetting: the drop its valve must take so that its
+  // path comes to the circuit's loss, and the setting that takes it.
+  for (TerminalFigures& terminal : out.terminals) {
+    if (!terminal.presetting) {
+      continue;
+    }
+    PresettingFigures& p = *terminal.presetting;
+    const ValveTable& table = circuit.valveTables[p.table];
+    const SectionFigures& figures = out.sections[terminal.section];
+    const double rho = figures.calculation.Density.ToDouble();
+    p.requiredDropPa = out.totalPa - terminal.pathPa;
+    p.requiredKv =
+        p.requiredDropPa > 0
+            ? figures.flow * std::sqrt(100000.0 * rho / 1000.0 / static_cast<double>(p.requiredDropPa))
+            : std::numeric_limits<double>::infinity();
+    p.chosen = ChooseSetting(table, p.requiredKv);
+    p.dropPa = ValveDropPa(figures.flow, p.chosen.kv, rho);
+    const std::string name = SectionName(terminal.section, circuit.sections[terminal.section]) + ": ";
+    if (p.chosen.belowTable) {
+      out.warnings.push_back({terminal.section, WarningCode::ThrottleBeyondTable,
+                              name + Filled(kWarnThrottleBeyondTable, {table.name, KvText(p.requiredKv, ","),
+                                                                       KvText(table.settings.front().kv, ",")})});
+    }
+    if (p.requiredDropPa > kMostQuietDropPa) {
+      out.warnings.push_back({terminal.section, WarningCode::NoiseRisk,
+                              name + Filled(kWarnNoiseRisk, {KilopascalText(p.requiredDropPa, ",")})});
+    }
+  }
+  if (resolve) {
+    Resolve(circuit, out);
+  }
+  // In list order of their sections, the circuit's own last; kept in the
+  // order they came in otherwise (an insertion sort: a few at most).
+  std::vector<CircuitWarning>& w = out.warnings;
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    for (std::size_t j = i; j > 0 && w[j].section.value_or(SIZE_MAX) < w[j - 1].section.value_or(SIZE_MAX); --j) {
+      std::swap(w[j], w[j - 1]);
+    }
+  }
+  return out;
+}
+

@@ -63,7 +63,7 @@ HeatFlowView FormBehaviour::ViewHeatFlow(int fluid, std::string_view temperature
   view.density = FormatNumber(Int(heat.density * 100).ToDouble() / 100.0, separator_);
   view.fluid = std::string(coefficients->name) + ", " + FormatNumber(temperature, separator_) + " °C";
   if (fluid != 0) {
-    view.fluid += " " + std::string(kHeatFluidNote);
+    view.fluid.append(" ").append(kHeatFluidNote);
   }
   return view;
 }
