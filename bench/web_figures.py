@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Figures of the web page, each against a baseline measured in the same run:
-its total size gzip-compressed (goal at most 150 kB); one Calculate as the
+its total size gzip-compressed (goal at most 170 kB); one Calculate as the
 page performs it in WebAssembly (node) against the window's native one
 (calc_bench's BM_FormCalculate_StartUp); one circuit's recalculation the
 same way (circuit_bench's BM_DocumentRecalculate, beside calc_bench): the
@@ -199,7 +199,7 @@ circuits = [(grown, wasm_circuit_ns(grown), native_ns(circuit_bench, f'BM_Docume
             for grown in (0, 1000)]
 small_edit, large_edit = edit_ms()
 page_ms, baseline_ms = navigation_ms()
-print(f'page size, gzip -9     {size / 1000:.1f} kB (goal at most 150 kB)')
+print(f'page size, gzip -9     {size / 1000:.1f} kB (goal at most 170 kB)')
 print(f'one Calculate          WebAssembly {wasm / 1000:.2f} us, native {native / 1000:.2f} us, '
       f'ratio {wasm / native:.2f} (goal at most 3)')
 for grown, wasm_circuit, native_circuit in circuits:

@@ -14,7 +14,8 @@ packages=(
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
 )
 # The web page: the core in WebAssembly, the page's icons.
-web_packages=(cmake ninja-build emscripten node-acorn librsvg2-bin pngquant optipng libgtest-dev nlohmann-json3-dev)
+web_packages=(cmake ninja-build emscripten node-acorn librsvg2-bin pngquant optipng terser cleancss libgtest-dev
+              nlohmann-json3-dev)
 if [ "${1:-}" = web ]; then
   packages=("${web_packages[@]}")
 fi
