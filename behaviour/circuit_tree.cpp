@@ -247,9 +247,10 @@ CircuitFigures CalculateCircuit(const Circuit& circuit, bool resolve) {
     p.dropPa = ValveDropPa(figures.flow, p.chosen.kv, rho);
     const std::string name = SectionName(terminal.section, circuit.sections[terminal.section]) + ": ";
     if (p.chosen.belowTable) {
-      out.warnings.push_back({terminal.section, WarningCode::ThrottleBeyondTable,
-                              name + Filled(kWarnThrottleBeyondTable, {table.name, KvText(p.requiredKv, ","),
-                                                                       KvText(table.settings.front().kv, ",")})});
+      out.warnings.push_back(
+          {terminal.section, WarningCode::ThrottleBeyondTable,
+           name + Filled(kWarnThrottleBeyondTable,
+                         {table.name, KvText(p.requiredKv, ","), KvText(table.settings.front().kv, ",")})});
     }
     if (p.requiredDropPa > kMostQuietDropPa) {
       out.warnings.push_back({terminal.section, WarningCode::NoiseRisk,
@@ -263,10 +264,10 @@ CircuitFigures CalculateCircuit(const Circuit& circuit, bool resolve) {
   // order they came in otherwise (an insertion sort: a few at most).
   std::vector<CircuitWarning>& w = out.warnings;
   for (std::size_t i = 1; i < w.size(); ++i) {
-    for (std::size_t j = i; j > 0 && w[j].section.value_or(SIZE_MAX) < w[j - 1].section.value_or(SIZE_MAX); --j) {
+    for (std::size_t j = i; j > 0 && w[j].section.value_or(SIZE_MAX) < w[j - 1].section.value_or(SIZE_MAX);
+         --j) {
       std::swap(w[j], w[j - 1]);
     }
   }
   return out;
 }
-
