@@ -233,7 +233,7 @@ std::optional<Problem> CheckCircuit(const Circuit& circuit, std::string_view dec
 CircuitFigures CalculateCircuit(const Circuit& circuit, bool resolve = true);
 // A section at the flow it carries (its own, where omitted).
 SectionFigures CalculateSection(const Circuit& circuit, const Section& section,
-                                std::optional<double> flow = std::nullopt);
+                                std::optional<double> carried = std::nullopt);
 
 // A valve's pressure drop at a flow [m3/h], a Kv [m3/h] and a density
 // [kg/m3], in whole pascals: (Q/Kv)²·100 000·ρ/1000.

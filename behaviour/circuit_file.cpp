@@ -36,7 +36,7 @@ std::string Filled(std::string_view text, std::string_view value) {
 }
 
 std::string FileTooLarge() {
-  return Filled(kFileTooLarge, std::to_string(kMostCircuitFileBytes / (1024 * 1024)));
+  return Filled(kFileTooLarge, std::to_string(kMostCircuitFileBytes / (std::size_t{1024} * 1024)));
 }
 
 std::string Quoted(std::string_view text) { return "„" + std::string(text) + "”"; }

@@ -63,7 +63,7 @@ class Solver {
       component.value *= design > 0 ? (q / design) * (q / design) : 1.0;
     }
     const SectionFigures f = CalculateSection(circuit_, section, q);
-    double loss = static_cast<double>(f.totalPa);
+    auto loss = static_cast<double>(f.totalPa);
     if (valveKv_[s] > 0) {
       loss += static_cast<double>(ValveDropPa(q, valveKv_[s], f.calculation.Density.ToDouble()));
     }
@@ -226,7 +226,7 @@ void Resolve(const Circuit& circuit, CircuitFigures& figures) {
   Solver solver(circuit, figures);
   std::vector<double> flows = DesignFlows(figures);
   double slope = 0;
-  double pressure = static_cast<double>(figures.totalPa);
+  auto pressure = static_cast<double>(figures.totalPa);
   std::optional<std::size_t> stopped = solver.Solve(pressure, flows, slope);
   // With the pump's curve: the pressure at which it and the tree agree.
   if (circuit.pump && !stopped) {

@@ -153,10 +153,11 @@ std::vector<std::string> TerminalCells(const Circuit& circuit, const CircuitFigu
         cells.push_back(p ? Whole(p->dropPa) : std::string());
         break;
       case TerminalColumn::ResolvedFlow:
-        cells.push_back(resolved ? FormatNumber(resolved->flow, decimalSeparator) : std::string());
+        cells.push_back(resolved != nullptr ? FormatNumber(resolved->flow, decimalSeparator) : std::string());
         break;
       case TerminalColumn::ResolvedPercent:
-        cells.push_back(resolved ? PercentText(resolved->percent, decimalSeparator) : std::string());
+        cells.push_back(resolved != nullptr ? PercentText(resolved->percent, decimalSeparator)
+                                            : std::string());
         break;
     }
   }

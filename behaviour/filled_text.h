@@ -7,7 +7,7 @@
 
 inline std::string Filled(std::string_view text, std::initializer_list<std::string_view> values) {
   std::string out;
-  auto value = values.begin();
+  const auto* value = values.begin();
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text.substr(i, 2) == "{}" && value != values.end()) {
       out += *value++;

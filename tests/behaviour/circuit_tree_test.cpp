@@ -169,7 +169,7 @@ TEST(CircuitTree, Warnings) {
 // carries its branches carries their sum; on a continuous table the chosen
 // Kv takes the required drop within its position's step.
 TEST(CircuitTree, GeneratedTreesAgreeWithEveryPathWalked) {
-  std::mt19937 random(20261213);
+  std::mt19937 random(20261213);  // NOLINT(cert-msc51-cpp): the same trees on every run
   const ValveTable wheel{
       "Kerék", "Mérés", ValveKind::Continuous, {{"0", 0, 0.05}, {"2", 2, 0.3}, {"5", 5, 0.9}, {"8", 8, 1.6}}};
   for (int round = 0; round < 60; ++round) {
