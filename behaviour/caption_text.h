@@ -12,3 +12,13 @@ inline std::string WithoutColon(std::string_view caption) {
   }
   return std::string(caption);
 }
+
+// A command without the ellipsis that says it asks more: "Áthelyezés…" names
+// its change as "Áthelyezés".
+inline std::string WithoutEllipsis(std::string_view command) {
+  constexpr std::string_view kEllipsis = "…";
+  if (command.ends_with(kEllipsis)) {
+    command.remove_suffix(kEllipsis.size());
+  }
+  return std::string(command);
+}

@@ -10,6 +10,7 @@
 #include "heat_flow.h"
 #include "input_checks.h"
 #include "number_text.h"
+#include "pump_curve.h"
 #include "window_texts.h"
 
 namespace {
@@ -47,22 +48,64 @@ const EntryListInfo& InfoOf(EntryList list) { return kEntryLists[static_cast<std
 
 CircuitDocument::CircuitDocument(std::string decimalSeparator, Circuit circuit)
     : separator_(std::move(decimalSeparator)), circuit_(std::move(circuit)) {
-  Recalculate();
+  Replace(std::move(circuit_));
 }
 
-void CircuitDocument::Replace(Circuit circuit) {
+void CircuitDocument::Replace(Circuit circuit, std::vector<std::uint64_t> ids) {
   circuit_ = std::move(circuit);
+  if (ids.size() != circuit_.sections.size()) {
+    ids.clear();
+    for (std::size_t i = 0; i < circuit_.sections.size(); ++i) {
+      ids.push_back(NewId());
+    }
+  }
+  ids_ = std::move(ids);
   Recalculate();
 }
 
 void CircuitDocument::Recalculate() {
   figures_ = CalculateCircuit(circuit_);
-  cells_.clear();
-  cells_.reserve(circuit_.sections.size());
-  for (std::size_t i = 0; i < circuit_.sections.size(); ++i) {
-    cells_.push_back(
-        SectionViewCells(circuit_.sections[i], figures_.sections[i], figures_.totalPa, separator_));
+  tree_ = TreeOf(circuit_);
+  const std::size_t count = circuit_.sections.size();
+  terminalOf_.assign(count, nullptr);
+  for (const TerminalFigures& terminal : figures_.terminals) {
+    terminalOf_[terminal.section] = &terminal;
   }
+  resolvedOf_.assign(count, nullptr);
+  for (const ResolvedTerminal& resolved : figures_.resolution.terminals) {
+    resolvedOf_[resolved.section] = &resolved;
+  }
+  outsideTolerance_.assign(count, false);
+  for (const CircuitWarning& warning : figures_.warnings) {
+    if (warning.code == WarningCode::FlowOutsideTolerance && warning.section) {
+      outsideTolerance_[*warning.section] = true;
+    }
+  }
+  onIndexPath_.assign(count, false);
+  if (figures_.index) {
+    for (const std::size_t s : PathOf(circuit_, *figures_.index)) {
+      onIndexPath_[s] = true;
+    }
+  }
+  cells_.clear();
+  cells_.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    cells_.push_back(SectionViewCells(circuit_, figures_, i, terminalOf_[i], resolvedOf_[i], separator_));
+  }
+}
+
+const TerminalFigures* CircuitDocument::TerminalOf(std::size_t section) const { return terminalOf_[section]; }
+
+const ResolvedTerminal* CircuitDocument::ResolvedOf(std::size_t section) const {
+  return resolvedOf_[section];
+}
+
+bool CircuitDocument::OutsideTolerance(std::size_t section) const { return outsideTolerance_[section]; }
+
+bool CircuitDocument::OnIndexPath(std::size_t section) const { return onIndexPath_[section]; }
+
+std::string CircuitDocument::IndexCircuitText() const {
+  return figures_.index ? SectionName(*figures_.index, circuit_.sections[*figures_.index]) : std::string();
 }
 
 Message CircuitDocument::InputMessage(std::string_view text) const {
@@ -97,6 +140,83 @@ std::optional<Refusal> CircuitDocument::SetMargin(std::string_view text) {
   return std::nullopt;
 }
 
+std::string CircuitDocument::ToleranceText() const {
+  return FormatNumber(circuit_.flowTolerancePercent.value_or(kDefaultFlowTolerance), separator_);
+}
+
+std::optional<Refusal> CircuitDocument::SetTolerance(std::string_view text) {
+  if (text.find_first_not_of(" \t") == std::string_view::npos) {
+    circuit_.flowTolerancePercent.reset();  // emptied: the default
+    Recalculate();
+    return std::nullopt;
+  }
+  const std::optional<double> tolerance = ReadNumber(text, separator_);
+  if (!tolerance) {
+    return Refusal{InputMessage(kNotANumber), ToleranceText()};
+  }
+  if (!(*tolerance > 0 && *tolerance <= 100)) {
+    return Refusal{InputMessage(kToleranceRange), ToleranceText()};
+  }
+  circuit_.flowTolerancePercent = *tolerance;
+  Recalculate();
+  return std::nullopt;
+}
+
+std::optional<Refusal> CircuitDocument::SetPump(std::optional<Pump> pump) {
+  if (pump) {
+    if (const std::optional<PumpProblem> problem = CheckPump(*pump)) {
+      return Refusal{InputMessage(problem->message), {}};
+    }
+  }
+  circuit_.pump = std::move(pump);
+  Recalculate();
+  return std::nullopt;
+}
+
+namespace {
+
+// Only the tables some presetting names.
+void DropUnusedTables(Circuit& circuit) {
+  std::erase_if(circuit.valveTables, [&circuit](const ValveTable& table) {
+    return std::none_of(circuit.sections.begin(), circuit.sections.end(),
+                        [&table](const Section& s) { return s.presetting == table.name; });
+  });
+}
+
+}  // namespace
+
+std::optional<Refusal> CircuitDocument::SetPresetting(std::size_t section,
+                                                      const std::optional<ValveTable>& table) {
+  Circuit changed = circuit_;
+  if (table) {
+    const bool held = std::any_of(changed.valveTables.begin(), changed.valveTables.end(),
+                                  [&table](const ValveTable& t) { return t.name == table->name; });
+    if (!held) {
+      changed.valveTables.push_back(*table);
+    }
+    changed.sections[section].presetting = table->name;
+  } else {
+    changed.sections[section].presetting.reset();
+  }
+  DropUnusedTables(changed);
+  return ApplyCircuit(std::move(changed), section);
+}
+
+std::optional<Refusal> CircuitDocument::ReplaceValveTable(std::string_view name, const ValveTable& table) {
+  Circuit changed = circuit_;
+  for (ValveTable& t : changed.valveTables) {
+    if (t.name == name) {
+      t = table;
+    }
+  }
+  for (Section& s : changed.sections) {
+    if (s.presetting == name) {
+      s.presetting = table.name;
+    }
+  }
+  return ApplyCircuit(std::move(changed));
+}
+
 std::optional<Refusal> CircuitDocument::Apply(std::size_t section, Section changed, std::string restored) {
   Circuit circuit = circuit_;
   circuit.sections[section] = std::move(changed);
@@ -104,7 +224,7 @@ std::optional<Refusal> CircuitDocument::Apply(std::size_t section, Section chang
 }
 
 std::optional<Refusal> CircuitDocument::ApplyCircuit(Circuit changed, std::optional<std::size_t> section,
-                                                     std::string restored) {
+                                                     std::string restored, std::vector<std::uint64_t> ids) {
   if (const std::optional<Problem> problem = CheckCircuit(changed, separator_, section)) {
     std::string text = problem->message;
     // A section's own rule names no section where the edit was of that
@@ -115,6 +235,9 @@ std::optional<Refusal> CircuitDocument::ApplyCircuit(Circuit changed, std::optio
     return Refusal{{MessageIcon::Information, kInputErrorTitle, std::move(text)}, std::move(restored)};
   }
   circuit_ = std::move(changed);
+  if (ids.size() == circuit_.sections.size()) {
+    ids_ = std::move(ids);
+  }
   Recalculate();
   return std::nullopt;
 }
@@ -344,33 +467,36 @@ std::optional<Refusal> CircuitDocument::AddSection(std::size_t at) {
     section.temperature = before.temperature;
     section.flow = figures_.sections[at - 1].flow;
     section.parent = at - 1;
+    // In series: it carries what the section before carried to its
+    // branches, as the sum of theirs where that one does.
+    section.flowFromBranches = before.flowFromBranches;
   }
   section.label = NewSectionLabel(circuit_.sections.size());
   Circuit changed = circuit_;
   Inserted(changed, at, std::move(section));
-  // A chain stays a chain: what the section before fed next, the new one
-  // feeds.
-  if (at > 0 && at + 1 < changed.sections.size() && changed.sections[at + 1].parent == at - 1) {
-    changed.sections[at + 1].parent = at;
+  // What the section before fed, the new one feeds (a chain stays a chain).
+  for (std::size_t i = at + 1; at > 0 && i < changed.sections.size(); ++i) {
+    if (changed.sections[i].parent == at - 1) {
+      changed.sections[i].parent = at;
+    }
   }
-  return ApplyCircuit(std::move(changed), at);
+  std::vector<std::uint64_t> ids = ids_;
+  ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(at), NewId());
+  return ApplyCircuit(std::move(changed), at, {}, std::move(ids));
 }
 
 std::optional<Refusal> CircuitDocument::InsertSection(std::size_t at, Section section) {
   Circuit changed = circuit_;
   Inserted(changed, at, std::move(section));
-  return ApplyCircuit(std::move(changed), at);
+  std::vector<std::uint64_t> ids = ids_;
+  ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(at), NewId());
+  return ApplyCircuit(std::move(changed), at, {}, std::move(ids));
 }
 
 void CircuitDocument::RemoveSection(std::size_t section) {
-  const CircuitTree tree = TreeOf(circuit_);
   const std::optional<std::size_t> parent = ParentOf(circuit_, section);
   Circuit changed = circuit_;
-  if (parent && tree.branches[*parent].size() == 1 && changed.sections[*parent].flowFromBranches) {
-    // Left without branches, the parent keeps the flow it carried.
-    changed.sections[*parent].flowFromBranches = false;
-    changed.sections[*parent].flow = figures_.sections[*parent].flow;
-  }
+  KeepCarriedFlow(changed, section);
   for (std::size_t i = section + 1; i < changed.sections.size(); ++i) {
     std::optional<std::size_t>& p = changed.sections[i].parent;
     if (p == section) {
@@ -381,6 +507,7 @@ void CircuitDocument::RemoveSection(std::size_t section) {
   }
   changed.sections.erase(changed.sections.begin() + static_cast<std::ptrdiff_t>(section));
   circuit_ = std::move(changed);
+  ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(section));
   Recalculate();
 }
 
@@ -395,6 +522,132 @@ std::optional<Refusal> CircuitDocument::MoveSection(std::size_t section, int by)
   std::swap(a, b);
   std::swap(a.parent, b.parent);  // the tree stays; the inputs move
   return ApplyCircuit(std::move(changed));
+}
+
+std::vector<std::size_t> CircuitDocument::Subtree(std::size_t section) const {
+  std::vector<std::size_t> out{section};
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const std::vector<std::size_t>& branches = tree_.branches[out[i]];
+    out.insert(out.end(), branches.begin(), branches.end());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::size_t CircuitDocument::BranchPosition(std::size_t section) const { return Subtree(section).back() + 1; }
+
+namespace {
+
+// The circuit with its sections in a new order, each still after its
+// parent: `order` holds the old position of each (those left out are
+// taken away, with no section left fed by one of them). The sections'
+// identities follow them.
+void Reorder(Circuit& circuit, std::vector<std::uint64_t>& ids, const std::vector<std::size_t>& order) {
+  constexpr auto kGone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> now(circuit.sections.size(), kGone);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    now[order[i]] = i;
+  }
+  std::vector<Section> sections;
+  std::vector<std::uint64_t> reordered;
+  sections.reserve(order.size());
+  for (const std::size_t old : order) {
+    Section& section = circuit.sections[old];
+    if (section.parent) {
+      section.parent = now[*section.parent] == kGone ? std::nullopt : std::optional(now[*section.parent]);
+    }
+    sections.push_back(std::move(section));
+    reordered.push_back(ids[old]);
+  }
+  circuit.sections = std::move(sections);
+  ids = std::move(reordered);
+}
+
+}  // namespace
+
+std::optional<Refusal> CircuitDocument::AddBranch(std::size_t section) {
+  const std::vector<std::size_t>& branches = tree_.branches[section];
+  const std::size_t like = branches.empty() ? section : branches.back();
+  const Section& model = circuit_.sections[like];
+  Section branch;
+  branch.pipeType = model.pipeType;
+  branch.size = model.size;
+  branch.temperature = model.temperature;
+  branch.flow = figures_.sections[like].flow;
+  branch.heat = model.heat;
+  branch.parent = section;
+  branch.label = NewSectionLabel(circuit_.sections.size());
+  Circuit changed = circuit_;
+  if (branches.empty()) {
+    changed.sections[section].flowFromBranches = true;  // carries its branch's flow from now on
+    changed.sections[section].heat.reset();
+  }
+  const std::size_t at = BranchPosition(section);
+  Inserted(changed, at, std::move(branch));
+  std::vector<std::uint64_t> ids = ids_;
+  ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(at), NewId());
+  return ApplyCircuit(std::move(changed), at, {}, std::move(ids));
+}
+
+std::optional<Refusal> CircuitDocument::MoveUnder(std::size_t section, std::optional<std::size_t> parent) {
+  if (circuit_.sections[section].parent == parent) {
+    return std::nullopt;
+  }
+  const std::vector<std::size_t> moved = Subtree(section);
+  if (parent && std::binary_search(moved.begin(), moved.end(), *parent)) {
+    return Refusal{InputMessage(kMoveUnderOwnBranch), {}};
+  }
+  // The sections left in order, the moved ones after the new parent's last
+  // downstream section (or at the end, fed by the pump).
+  std::size_t after = circuit_.sections.size();
+  if (parent) {
+    for (const std::size_t s : Subtree(*parent)) {
+      after = std::binary_search(moved.begin(), moved.end(), s) ? after : s;
+    }
+  }
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < circuit_.sections.size(); ++i) {
+    if (!std::binary_search(moved.begin(), moved.end(), i)) {
+      order.push_back(i);
+      if (i == after) {
+        order.insert(order.end(), moved.begin(), moved.end());
+      }
+    }
+  }
+  if (!parent) {
+    order.insert(order.end(), moved.begin(), moved.end());
+  }
+  Circuit changed = circuit_;
+  KeepCarriedFlow(changed, section);
+  if (parent && tree_.branches[*parent].empty()) {
+    changed.sections[*parent].flowFromBranches = true;  // carries its new branch's flow
+    changed.sections[*parent].heat.reset();
+  }
+  changed.sections[section].parent = parent;
+  std::vector<std::uint64_t> ids = ids_;
+  Reorder(changed, ids, order);
+  return ApplyCircuit(std::move(changed), std::nullopt, {}, std::move(ids));
+}
+
+void CircuitDocument::KeepCarriedFlow(Circuit& changed, std::size_t section) const {
+  const std::optional<std::size_t> left = ParentOf(circuit_, section);
+  if (left && tree_.branches[*left].size() == 1 && circuit_.sections[*left].flowFromBranches) {
+    changed.sections[*left].flowFromBranches = false;
+    changed.sections[*left].flow = figures_.sections[*left].flow;
+  }
+}
+
+void CircuitDocument::RemoveWithBranches(std::size_t section) {
+  const std::vector<std::size_t> removed = Subtree(section);
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < circuit_.sections.size(); ++i) {
+    if (!std::binary_search(removed.begin(), removed.end(), i)) {
+      order.push_back(i);
+    }
+  }
+  KeepCarriedFlow(circuit_, section);
+  Reorder(circuit_, ids_, order);
+  Recalculate();
 }
 
 std::vector<SizePreview> CircuitDocument::SizePreviews(std::size_t section) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "circuit.h"
 #include "circuit_table.h"
+#include "circuit_tree.h"
 #include "messages.h"
 #include "size_preview.h"
 
@@ -52,9 +54,27 @@ class CircuitDocument {
 
   [[nodiscard]] const Circuit& Get() const { return circuit_; }
   [[nodiscard]] const CircuitFigures& Figures() const { return figures_; }
+  [[nodiscard]] const CircuitTree& Tree() const { return tree_; }
   [[nodiscard]] const std::string& Separator() const { return separator_; }
-  // Takes another circuit whole (opened, undone, redone).
-  void Replace(Circuit circuit);
+  // Each section's identity while the document holds it, kept through the
+  // edits that add, take away or move sections, so that what a face keeps
+  // of a section (its branches folded away) stays with it.
+  [[nodiscard]] const std::vector<std::uint64_t>& SectionIds() const { return ids_; }
+  // Takes another circuit whole (opened, undone, redone), with its
+  // sections' identities where they are given (new ones where not).
+  void Replace(Circuit circuit, std::vector<std::uint64_t> ids = {});
+
+  // A terminal's figures, and what it gets with every valve as set; none
+  // for a section with branches (or where the re-solve gave no figures).
+  [[nodiscard]] const TerminalFigures* TerminalOf(std::size_t section) const;
+  [[nodiscard]] const ResolvedTerminal* ResolvedOf(std::size_t section) const;
+  // Whether the flow it gets is outside the circuit's tolerance.
+  [[nodiscard]] bool OutsideTolerance(std::size_t section) const;
+  // Whether the section lies on the index circuit's path.
+  [[nodiscard]] bool OnIndexPath(std::size_t section) const;
+  // The index circuit as the windows name it: "5. szakasz („Radiátor
+  // A2”)"; empty for none.
+  [[nodiscard]] std::string IndexCircuitText() const;
 
   // The circuit's own inputs.
   void SetName(std::string_view text);
@@ -62,6 +82,22 @@ class CircuitDocument {
   void SetFittingData(FittingData data);
   std::optional<Refusal> SetMargin(std::string_view text);
   [[nodiscard]] std::string MarginText() const;
+  // How far a re-solved flow may be from its design flow [%]: more than 0,
+  // at most 100.
+  std::optional<Refusal> SetTolerance(std::string_view text);
+  [[nodiscard]] std::string ToleranceText() const;
+  // The pump's curve from its maker (none: the pump holds the circuit's
+  // loss), as CheckPump takes it.
+  std::optional<Refusal> SetPump(std::optional<Pump> pump);
+
+  // A terminal's presetting valve: the table named (none: no presetting
+  // valve). A table the circuit does not hold yet is copied into it, and
+  // tables no terminal names any longer are dropped, so that the file
+  // holds what it uses and stands alone.
+  std::optional<Refusal> SetPresetting(std::size_t section, const std::optional<ValveTable>& table);
+  // A table of the circuit changed (renamed too): every presetting that
+  // named it names the new one.
+  std::optional<Refusal> ReplaceValveTable(std::string_view name, const ValveTable& table);
 
   // A section's input column from its text as the window's fields read it;
   // the heat output makes the flow follow from it (at 20 K until a
@@ -87,7 +123,7 @@ class CircuitDocument {
 
   // A new section before the position given (at the end for the number of
   // sections): the pipe, temperature and flow of the section before it, fed
-  // by it, and feeding what it fed (a chain stays a chain). Refused where
+  // by it, and feeding all it fed, in series (a chain stays a chain). Refused where
   // the circuit's rules refuse the result (a presetting left on a section
   // with a branch).
   std::optional<Refusal> AddSection(std::size_t at);
@@ -101,6 +137,26 @@ class CircuitDocument {
   // Moves the section's inputs one place up (-1) or down (+1), the tree
   // staying as it is; refused where the circuit's rules refuse the result.
   std::optional<Refusal> MoveSection(std::size_t section, int by);
+
+  // The section and every section downstream of it, in list order.
+  [[nodiscard]] std::vector<std::size_t> Subtree(std::size_t section) const;
+  // Where a new branch of the section goes: after its last downstream
+  // section in the list.
+  [[nodiscard]] std::size_t BranchPosition(std::size_t section) const;
+  // A new terminal at the end of the section's branches, labelled as a new
+  // section is, with the pipe, temperature and flow (or heat output) of
+  // its last branch, or of the section itself where it has none: a
+  // section gaining its first branch then carries the sum of its branches.
+  // Refused where the rules refuse it (a presetting on the section).
+  std::optional<Refusal> AddBranch(std::size_t section);
+  // The section with its branches fed by another section (none: by the
+  // pump), as that one's last branch; the section it leaves keeps the flow
+  // it carried where it has no branch left, and one that gains its first
+  // branch carries their sum. Refused under one of its own downstream
+  // sections, or where the rules refuse the result.
+  std::optional<Refusal> MoveUnder(std::size_t section, std::optional<std::size_t> parent);
+  // Takes the section and every section downstream of it away.
+  void RemoveWithBranches(std::size_t section);
 
   // What each size of the section's pipe type would give at its flow and
   // temperature, as the window's size list shows it.
@@ -119,11 +175,22 @@ class CircuitDocument {
   // The changed circuit, if the rules accept it (checking only `changed`
   // and its path where one is named), else the refusal, the section named.
   std::optional<Refusal> ApplyCircuit(Circuit changed, std::optional<std::size_t> section = std::nullopt,
-                                      std::string restored = {});
+                                      std::string restored = {}, std::vector<std::uint64_t> ids = {});
+  // A section's upstream section that is left without branches when it
+  // goes keeps the flow it carried, as its own.
+  void KeepCarriedFlow(Circuit& changed, std::size_t section) const;
+  [[nodiscard]] std::uint64_t NewId() { return nextId_++; }
   void Recalculate();
 
   std::string separator_;
   Circuit circuit_;
   CircuitFigures figures_;
-  std::vector<std::vector<std::string>> cells_;  // each section's texts, made as the figures are
+  CircuitTree tree_;
+  std::vector<std::uint64_t> ids_;
+  std::uint64_t nextId_ = 1;
+  std::vector<std::vector<std::string>> cells_;      // each section's texts, made as the figures are
+  std::vector<const TerminalFigures*> terminalOf_;   // each section's, where it is a terminal
+  std::vector<const ResolvedTerminal*> resolvedOf_;  // each section's
+  std::vector<bool> outsideTolerance_;
+  std::vector<bool> onIndexPath_;
 };

@@ -6,6 +6,8 @@
 #include "circuit_file.h"
 #include "circuit_table.h"
 #include "circuit_texts.h"
+#include "circuit_tree.h"
+#include "filled_text.h"
 #include "window_texts.h"
 
 namespace {
@@ -71,10 +73,11 @@ CircuitEditor::CircuitEditor(std::string decimalSeparator) : document_(std::move
 
 std::optional<Refusal> CircuitEditor::Change(std::string_view name, const Edit& edit) {
   Circuit before = document_.Get();
+  std::vector<std::uint64_t> ids = document_.SectionIds();
   std::optional<Refusal> refusal = edit(document_);
   if (refusal) {
     if (!(document_.Get() == before)) {
-      document_.Replace(std::move(before));  // a refused change leaves nothing behind
+      document_.Replace(std::move(before), std::move(ids));  // a refused change leaves nothing behind
     }
     return refusal;
   }
@@ -85,7 +88,7 @@ std::optional<Refusal> CircuitEditor::Change(std::string_view name, const Edit& 
     savedAt_.reset();  // the saved state was undone past and is now given up
   }
   redo_.clear();
-  undo_.push_back({std::move(before), std::string(name)});
+  undo_.push_back({std::move(before), std::move(ids), std::string(name)});
   if (undo_.size() > kMostUndo) {
     undo_.erase(undo_.begin());
     if (savedAt_) {
@@ -110,8 +113,8 @@ bool CircuitEditor::Undo() {
   }
   Step step = std::move(undo_.back());
   undo_.pop_back();
-  redo_.push_back({document_.Get(), step.name});
-  document_.Replace(std::move(step.circuit));
+  redo_.push_back({document_.Get(), document_.SectionIds(), step.name});
+  document_.Replace(std::move(step.circuit), std::move(step.ids));
   ++revision_;
   return true;
 }
@@ -122,8 +125,8 @@ bool CircuitEditor::Redo() {
   }
   Step step = std::move(redo_.back());
   redo_.pop_back();
-  undo_.push_back({document_.Get(), step.name});
-  document_.Replace(std::move(step.circuit));
+  undo_.push_back({document_.Get(), document_.SectionIds(), step.name});
+  document_.Replace(std::move(step.circuit), std::move(step.ids));
   ++revision_;
   return true;
 }
@@ -143,6 +146,7 @@ void CircuitEditor::Reset(Circuit circuit, std::string fileName) {
   savedAt_ = 0;
   fileName_ = std::move(fileName);
   document_.Replace(std::move(circuit));
+  collapsed_.clear();
   ++revision_;
 }
 
@@ -181,6 +185,25 @@ void CircuitEditor::SetFittingData(FittingData data) {
 
 std::optional<Refusal> CircuitEditor::SetMargin(std::string_view text) {
   return Change(WithoutColon(kMarginCaption), [text](CircuitDocument& d) { return d.SetMargin(text); });
+}
+
+std::optional<Refusal> CircuitEditor::SetTolerance(std::string_view text) {
+  return Change(WithoutColon(kToleranceCaption), [text](CircuitDocument& d) { return d.SetTolerance(text); });
+}
+
+std::optional<Refusal> CircuitEditor::SetPump(std::optional<Pump> pump) {
+  return Change(kPumpTitle, [&pump](CircuitDocument& d) { return d.SetPump(std::move(pump)); });
+}
+
+std::optional<Refusal> CircuitEditor::SetPresetting(std::size_t section,
+                                                    const std::optional<ValveTable>& table) {
+  return Change(WithoutColon(kValveTableChoice),
+                [section, &table](CircuitDocument& d) { return d.SetPresetting(section, table); });
+}
+
+std::optional<Refusal> CircuitEditor::ReplaceValveTable(std::string_view name, const ValveTable& table) {
+  return Change(kValveTableTitle,
+                [name, &table](CircuitDocument& d) { return d.ReplaceValveTable(name, table); });
 }
 
 std::optional<Refusal> CircuitEditor::SetCell(std::size_t section, CircuitColumn column,
@@ -286,6 +309,91 @@ CircuitEditor::Placed CircuitEditor::MoveSection(std::size_t section, int by) {
     return {section, std::move(refusal)};
   }
   return {static_cast<std::size_t>(to), std::nullopt};
+}
+
+std::optional<std::size_t> CircuitEditor::PositionOf(std::uint64_t id) const {
+  const std::vector<std::uint64_t>& ids = document_.SectionIds();
+  const auto found = std::find(ids.begin(), ids.end(), id);
+  if (found == ids.end()) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(found - ids.begin());
+}
+
+CircuitEditor::Placed CircuitEditor::AddBranch(std::optional<std::size_t> selected) {
+  if (!selected || *selected >= Get().sections.size()) {
+    const std::size_t at = Get().sections.size();
+    std::optional<Refusal> refusal = Change(kAddBranch, [at](CircuitDocument& d) {
+      Section section;
+      section.label = NewSectionLabel(at);
+      return d.InsertSection(at, std::move(section));
+    });
+    return refusal ? Placed{std::nullopt, std::move(refusal)} : Placed{at, std::nullopt};
+  }
+  const std::size_t at = document_.BranchPosition(*selected);
+  if (std::optional<Refusal> refusal =
+          Change(kAddBranch, [selected](CircuitDocument& d) { return d.AddBranch(*selected); })) {
+    return {std::nullopt, std::move(refusal)};
+  }
+  Reveal(at);
+  return {at, std::nullopt};
+}
+
+CircuitEditor::Placed CircuitEditor::MoveUnder(std::size_t section, std::optional<std::size_t> parent) {
+  const std::uint64_t id = document_.SectionIds()[section];
+  if (std::optional<Refusal> refusal =
+          Change(WithoutEllipsis(kMoveUnder),
+                 [section, parent](CircuitDocument& d) { return d.MoveUnder(section, parent); })) {
+    return {section, std::move(refusal)};
+  }
+  const std::optional<std::size_t> now = PositionOf(id);
+  if (now) {
+    Reveal(*now);
+  }
+  return {now, std::nullopt};
+}
+
+std::vector<MoveTarget> CircuitEditor::MoveTargets(std::size_t section) const {
+  return MoveTargetsOf(document_, section);
+}
+
+void CircuitEditor::RemoveWithBranches(std::size_t section) {
+  (void)Change(kRemoveSection, [section](CircuitDocument& d) {
+    d.RemoveWithBranches(section);
+    return std::optional<Refusal>();
+  });
+}
+
+std::string CircuitEditor::RemoveQuestion(std::size_t section) const {
+  const std::size_t below = document_.Subtree(section).size() - 1;
+  if (below == 0) {
+    return {};
+  }
+  return Filled(kRemoveBranchesQuestion,
+                {SectionName(section, Get().sections[section]), std::to_string(below)});
+}
+
+bool CircuitEditor::Collapsed(std::size_t section) const {
+  return collapsed_.contains(document_.SectionIds()[section]);
+}
+
+void CircuitEditor::SetCollapsed(std::size_t section, bool collapsed) {
+  const std::uint64_t id = document_.SectionIds()[section];
+  if (collapsed && !document_.Tree().IsTerminal(section)) {
+    collapsed_.insert(id);
+  } else {
+    collapsed_.erase(id);
+  }
+}
+
+void CircuitEditor::Reveal(std::size_t section) {
+  for (std::optional<std::size_t> s = ParentOf(Get(), section); s; s = ParentOf(Get(), *s)) {
+    collapsed_.erase(document_.SectionIds()[*s]);
+  }
+}
+
+std::vector<OutlineRow> CircuitEditor::Outline() const {
+  return OutlineOf(document_, [this](std::uint64_t id) { return collapsed_.contains(id); });
 }
 
 std::string CircuitEditor::DownloadFileName() const {

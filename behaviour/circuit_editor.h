@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "circuit_document.h"
+#include "circuit_outline.h"
 
 // What the calculation's window offers as a section: its fluid and its
 // inputs (FormBehaviour::SectionFromInputs).
@@ -74,6 +76,12 @@ class CircuitEditor {
   std::optional<Refusal> SetFluid(int fluid);
   void SetFittingData(FittingData data);
   std::optional<Refusal> SetMargin(std::string_view text);
+  std::optional<Refusal> SetTolerance(std::string_view text);
+  std::optional<Refusal> SetPump(std::optional<Pump> pump);
+  // A terminal's presetting valve (CircuitDocument::SetPresetting), and a
+  // table of the circuit changed.
+  std::optional<Refusal> SetPresetting(std::size_t section, const std::optional<ValveTable>& table);
+  std::optional<Refusal> ReplaceValveTable(std::string_view name, const ValveTable& table);
 
   // A section's inputs, as CircuitDocument takes them.
   std::optional<Refusal> SetCell(std::size_t section, CircuitColumn column, std::string_view text);
@@ -106,6 +114,27 @@ class CircuitEditor {
   // at either end).
   Placed MoveSection(std::size_t section, int by);
 
+  // The tree's commands. A new terminal under the selected section (with
+  // none selected, a new section fed by the pump, at the end).
+  Placed AddBranch(std::optional<std::size_t> selected);
+  // The section with its branches under another (none: the pump); where
+  // it went.
+  Placed MoveUnder(std::size_t section, std::optional<std::size_t> parent);
+  [[nodiscard]] std::vector<MoveTarget> MoveTargets(std::size_t section) const;
+  // The section and every section downstream of it taken away.
+  void RemoveWithBranches(std::size_t section);
+  // What is asked before a section with branches is taken away; empty for
+  // one without.
+  [[nodiscard]] std::string RemoveQuestion(std::size_t section) const;
+
+  // The sections whose branches are folded away in the windows: kept while
+  // the circuit is shown, not in its file nor in the undo list.
+  [[nodiscard]] bool Collapsed(std::size_t section) const;
+  void SetCollapsed(std::size_t section, bool collapsed);
+  // Unfolds every section upstream of it, so that it is listed.
+  void Reveal(std::size_t section);
+  [[nodiscard]] std::vector<OutlineRow> Outline() const;
+
   // The name a new file is offered under: the file's, else the circuit's
   // (what no file name may hold made "-", cut to 100 characters), else
   // "Névtelen kör", with the extension.
@@ -118,8 +147,11 @@ class CircuitEditor {
  private:
   struct Step {
     Circuit circuit;  // before (undo) or after (redo) the change
+    std::vector<std::uint64_t> ids;
     std::string name;
   };
+  // Where the section of this identity now is.
+  [[nodiscard]] std::optional<std::size_t> PositionOf(std::uint64_t id) const;
   void Reset(Circuit circuit, std::string fileName);
 
   CircuitDocument document_;
@@ -131,6 +163,7 @@ class CircuitEditor {
   std::optional<std::size_t> savedAt_ = 0;
   std::string fileName_;
   std::uint64_t revision_ = 0;
+  std::set<std::uint64_t> collapsed_;
 };
 
 // Whether a file's name is a circuit file's (.kor, in any case).

@@ -218,16 +218,9 @@ class Reader {
       : fileName_(fileName), separator_(separator) {}
 
   ReadCircuitResult Read(std::string_view text) {
-    if (text.size() > kMostCircuitFileBytes) {
-      return Refused({}, FileTooLarge());
-    }
     Json document;
-    DocumentReader reader(text, document);
-    if (!Json::sax_parse(text, &reader) || reader.Failed()) {
-      if (const std::optional<Stopped>& stopped = reader.StoppedBy()) {
-        return Refused(PlaceOf(stopped->at), stopped->problem);
-      }
-      return Refused({}, Filled(kFileNotJson, std::to_string(reader.Line())));
+    if (!Parse(text, document)) {
+      return {std::nullopt, message_};
     }
     Circuit circuit;
     if (!ReadTop(document, circuit)) {
@@ -236,7 +229,51 @@ class Reader {
     return {std::move(circuit), {}};
   }
 
+  // A library of valve tables: the format's name, its version and the
+  // tables, read as a circuit's are.
+  ReadValveLibraryResult ReadLibrary(std::string_view text) {
+    static constexpr std::string_view kKeys[] = {"format", "version", "valveTables"};
+    Json document;
+    if (!Parse(text, document)) {
+      return {std::nullopt, message_};
+    }
+    if (!document.is_object() || !document.contains("format") ||
+        document.at("format") != std::string(kValveLibraryFormat)) {
+      (void)Fail({}, kFileNotValveLibrary);
+      return {std::nullopt, message_};
+    }
+    double version = 0;
+    Circuit tables;
+    if (!Keys(document, {}, kKeys, kKeys) || !WholeNumber(document, {}, "version", version)) {
+      return {std::nullopt, message_};
+    }
+    if (version != kValveLibraryVersion) {
+      (void)Fail(KeyPlace("version"), Filled(kLibraryVersionUnknown, std::to_string(kValveLibraryVersion)));
+      return {std::nullopt, message_};
+    }
+    if (!ReadValveTables(document, tables)) {
+      return {std::nullopt, message_};
+    }
+    return {std::move(tables.valveTables), {}};
+  }
+
  private:
+  // The text as JSON within the reader's limits (size, nesting, keys
+  // given twice, NUL characters).
+  bool Parse(std::string_view text, Json& document) {
+    if (text.size() > kMostCircuitFileBytes) {
+      return Fail({}, FileTooLarge());
+    }
+    DocumentReader reader(text, document);
+    if (!Json::sax_parse(text, &reader) || reader.Failed()) {
+      if (const std::optional<Stopped>& stopped = reader.StoppedBy()) {
+        return Fail(PlaceOf(stopped->at), stopped->problem);
+      }
+      return Fail({}, Filled(kFileNotJson, std::to_string(reader.Line())));
+    }
+    return true;
+  }
+
   ReadCircuitResult Refused(const Place& place, std::string_view problem) {
     const std::string where = place.Text();
     message_ = Quoted(fileName_) + ": " + (where.empty() ? "" : where + ": ") + std::string(problem);
@@ -606,24 +643,10 @@ class Reader {
         !Text(object, place, "source", pump.source)) {
       return false;
     }
-    if (pump.source.empty()) {
-      place.key = "source";
-      return Fail(place, kTableSourceEmpty);
-    }
     const bool read = Entries(object, place, "points", kPointKeys, [&](const Json& entry, const Place& at) {
       PumpPoint point;
       if (!Number(entry, at, "flow_m3h", point.flow) || !Number(entry, at, "head_m", point.head)) {
         return false;
-      }
-      if (!(point.flow >= 0) || !(point.head >= 0)) {
-        Place key = at;
-        key.key = point.flow >= 0 ? "head_m" : "flow_m3h";
-        return Fail(key, kPumpPointNegative);
-      }
-      if (!pump.points.empty() && !(point.flow > pump.points.back().flow)) {
-        Place key = at;
-        key.key = "flow_m3h";
-        return Fail(key, kPumpFlowNotIncreasing);
       }
       pump.points.push_back(point);
       return true;
@@ -631,9 +654,13 @@ class Reader {
     if (!read) {
       return false;
     }
-    if (pump.points.size() < 3) {
-      place.key = "points";
-      return Fail(place, kPumpTooFewPoints);
+    if (const std::optional<PumpProblem> problem = CheckPump(pump)) {
+      if (problem->entry) {
+        place.list = "points";
+        place.entry = problem->entry;
+      }
+      place.key = problem->key;
+      return Fail(place, problem->message);
     }
     circuit.pump = std::move(pump);
     return true;
@@ -731,11 +758,48 @@ OrderedJson Figures(const std::vector<NamedFigure>& figures, std::string_view ke
   return list;
 }
 
+// Valve tables as the file writes them, each with its rows.
+OrderedJson TablesValue(const std::vector<ValveTable>& valveTables) {
+  OrderedJson tables = OrderedJson::array();
+  for (const ValveTable& table : valveTables) {
+    OrderedJson t;
+    t["name"] = table.name;
+    t["source"] = table.source;
+    t["kind"] = ValveKindKey(table.kind);
+    OrderedJson rows = OrderedJson::array();
+    for (const ValveSetting& setting : table.settings) {
+      OrderedJson row;
+      if (table.kind == ValveKind::Stepped) {
+        row["setting"] = setting.setting;
+      } else {
+        row["setting"] = NumberValue(setting.position);
+      }
+      row["kv_m3h"] = NumberValue(setting.kv);
+      rows.push_back(std::move(row));
+    }
+    t["settings"] = std::move(rows);
+    tables.push_back(std::move(t));
+  }
+  return tables;
+}
+
 }  // namespace
 
 ReadCircuitResult ReadCircuit(std::string_view text, std::string_view fileName,
                               std::string_view messageSeparator) {
   return Reader(fileName, messageSeparator).Read(text);
+}
+
+ReadValveLibraryResult ReadValveLibrary(std::string_view text, std::string_view fileName) {
+  return Reader(fileName, ",").ReadLibrary(text);
+}
+
+std::string WriteValveLibrary(const std::vector<ValveTable>& tables) {
+  OrderedJson document;
+  document["format"] = kValveLibraryFormat;
+  document["version"] = kValveLibraryVersion;
+  document["valveTables"] = TablesValue(tables);
+  return document.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) + "\n";
 }
 
 std::string FileProblemMessage(std::string_view fileName, FileProblem problem) {
@@ -786,27 +850,7 @@ std::string WriteCircuit(const Circuit& circuit) {
     document["pump"] = std::move(pump);
   }
   if (!circuit.valveTables.empty()) {
-    OrderedJson tables = OrderedJson::array();
-    for (const ValveTable& table : circuit.valveTables) {
-      OrderedJson t;
-      t["name"] = table.name;
-      t["source"] = table.source;
-      t["kind"] = ValveKindKey(table.kind);
-      OrderedJson rows = OrderedJson::array();
-      for (const ValveSetting& setting : table.settings) {
-        OrderedJson row;
-        if (table.kind == ValveKind::Stepped) {
-          row["setting"] = setting.setting;
-        } else {
-          row["setting"] = NumberValue(setting.position);
-        }
-        row["kv_m3h"] = NumberValue(setting.kv);
-        rows.push_back(std::move(row));
-      }
-      t["settings"] = std::move(rows);
-      tables.push_back(std::move(t));
-    }
-    document["valveTables"] = std::move(tables);
+    document["valveTables"] = TablesValue(circuit.valveTables);
   }
   OrderedJson sections = OrderedJson::array();
   for (const Section& section : circuit.sections) {

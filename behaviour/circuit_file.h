@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "circuit.h"
 
@@ -31,6 +32,17 @@ struct ReadCircuitResult {
 ReadCircuitResult ReadCircuit(std::string_view text, std::string_view fileName,
                               std::string_view messageSeparator = ",");
 std::string WriteCircuit(const Circuit& circuit);
+
+// The user's library of valve tables (a small file of the same form and
+// limits): its format's name and version, and its tables, each checked as
+// a circuit's.
+inline constexpr int kValveLibraryVersion = 1;
+struct ReadValveLibraryResult {
+  std::optional<std::vector<ValveTable>> tables;
+  std::string message;
+};
+ReadValveLibraryResult ReadValveLibrary(std::string_view text, std::string_view fileName);
+std::string WriteValveLibrary(const std::vector<ValveTable>& tables);
 
 // Why a file could not be read at all, as each face finds out; the message
 // names the file as fileName.

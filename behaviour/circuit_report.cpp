@@ -59,6 +59,11 @@ std::string_view BandKey(RatingBand band) {
 
 }  // namespace
 
+std::string OperatingPointText(const OperatingPoint& point, std::string_view decimalSeparator) {
+  return FormatNumber(std::floor(point.flow * 10000.0 + 0.5) / 10000.0, decimalSeparator) + " m3/óra, " +
+         PumpHeadText(std::floor(point.head * 100.0) / 100.0, decimalSeparator) + " m";
+}
+
 CaptionedValues CircuitFacts(const Circuit& circuit, std::string_view decimalSeparator) {
   return {{WithoutColon(kCircuitNameCaption), circuit.name},
           {WithoutColon(kFluidCaption), std::string(FluidText(circuit.fluid))},
@@ -76,10 +81,7 @@ CaptionedValues CircuitTotals(const Circuit& circuit, const CircuitFigures& figu
                        SectionName(*figures.index, circuit.sections[*figures.index]));
   }
   if (const std::optional<OperatingPoint>& point = figures.resolution.operatingPoint) {
-    lines.emplace_back(std::string(kOperatingPointCaption),
-                       FormatNumber(std::floor(point->flow * 10000.0 + 0.5) / 10000.0, decimalSeparator) +
-                           " m3/óra, " +
-                           PumpHeadText(std::floor(point->head * 100.0) / 100.0, decimalSeparator) + " m");
+    lines.emplace_back(std::string(kOperatingPointCaption), OperatingPointText(*point, decimalSeparator));
   }
   if (figures.largest) {
     lines.emplace_back(std::string(kLargestCaption),

@@ -17,6 +17,8 @@ using CaptionedValues = std::vector<std::pair<std::string, std::string>>;
 CaptionedValues CircuitFacts(const Circuit& circuit, std::string_view decimalSeparator);
 CaptionedValues CircuitTotals(const Circuit& circuit, const CircuitFigures& figures,
                               std::string_view decimalSeparator);
+// The pump's operating point: "1,2345 m3/óra, 2,81 m".
+std::string OperatingPointText(const OperatingPoint& point, std::string_view decimalSeparator);
 
 // The circuit's name, fluid, fitting data and margin, the sections' table
 // in columns, then the totals, the pump head and the section that

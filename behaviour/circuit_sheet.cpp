@@ -18,7 +18,9 @@ std::vector<std::string> Captions() {
 }
 
 std::string HtmlCell(std::string_view tag, std::string_view text) {
-  return "<" + std::string(tag) + ">" + HtmlEscaped(text) + "</" + std::string(tag) + ">";
+  std::string cell("<");
+  cell.append(tag).append(">").append(HtmlEscaped(text)).append("</").append(tag).append(">");
+  return cell;
 }
 
 // A section's own entries, a line for each list that has any.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<CircuitColumnInfo, 18> kColumns{{
+constexpr std::array<CircuitColumnInfo, 22> kColumns{{
     {CircuitColumn::Label, "Szakasz", false, true, "Szakasz"},
     {CircuitColumn::PipeType, "Csőtípus", false, true, "Csőtípus"},
     {CircuitColumn::Size, "Méret", false, true, "Méret"},
@@ -29,6 +29,10 @@ constexpr std::array<CircuitColumnInfo, 18> kColumns{{
     {CircuitColumn::Total, "Összesen [Pa]", true, false, "Összesen [Pa]"},
     {CircuitColumn::Rating, "Minősítés", false, false, "Minősítés"},
     {CircuitColumn::Share, "Részarány [%]", true, false, "Rész [%]"},
+    {CircuitColumn::Setting, "Beállítás", true, false, "Beállítás"},
+    {CircuitColumn::RequiredKv, "Szükséges Kv [m3/h]", true, false, "Szükséges Kv [m3/h]"},
+    {CircuitColumn::ValveDrop, "Szelep Δp [Pa]", true, false, "Szelep Δp [Pa]"},
+    {CircuitColumn::ResolvedPercent, "A tervezett %-a", true, false, "Kapott [%]"},
 }};
 constexpr std::size_t kReportColumns = 17;
 
@@ -226,16 +230,28 @@ std::vector<std::string> SectionCells(const Section& section, const SectionFigur
       case CircuitColumn::Rating:
         cells.emplace_back(RatingWords(figures.calculation.band));
         break;
-      case CircuitColumn::Share:
+      default:
         break;  // the windows' own
     }
   }
   return cells;
 }
 
-std::vector<std::string> SectionViewCells(const Section& section, const SectionFigures& figures,
-                                          std::int64_t circuitPa, std::string_view decimalSeparator) {
-  std::vector<std::string> cells = SectionCells(section, figures, decimalSeparator);
-  cells.push_back(ShareText(figures.totalPa, circuitPa, decimalSeparator));
+std::vector<std::string> SectionViewCells(const Circuit& circuit, const CircuitFigures& figures,
+                                          std::size_t section, const TerminalFigures* terminal,
+                                          const ResolvedTerminal* resolved,
+                                          std::string_view decimalSeparator) {
+  const SectionFigures& own = figures.sections[section];
+  std::vector<std::string> cells = SectionCells(circuit.sections[section], own, decimalSeparator);
+  cells.push_back(ShareText(own.totalPa, figures.totalPa, decimalSeparator));
+  const PresettingFigures* p = terminal != nullptr && terminal->presetting ? &*terminal->presetting : nullptr;
+  if (p != nullptr) {
+    cells.push_back(SettingText(circuit.valveTables[p->table], p->chosen, decimalSeparator));
+    cells.push_back(KvText(p->requiredKv, decimalSeparator));
+    cells.push_back(Whole(p->dropPa));
+  } else {
+    cells.insert(cells.end(), 3, std::string());
+  }
+  cells.push_back(resolved != nullptr ? PercentText(resolved->percent, decimalSeparator) : std::string());
   return cells;
 }

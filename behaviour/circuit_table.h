@@ -33,7 +33,11 @@ enum class CircuitColumn {
   Total,
   Rating,
   // Shown by the windows only, not in the report, the sheet or the copy:
-  Share,  // the section's part of the circuit's loss [%]
+  Share,            // the section's part of the circuit's loss [%]
+  Setting,          // a terminal's presetting: the position chosen on its valve's table
+  RequiredKv,       // the Kv its valve needs at the design flow [m3/h]
+  ValveDrop,        // its valve's drop at that setting [Pa]
+  ResolvedPercent,  // the flow it gets with every valve as set, of its design flow [%]
 };
 
 struct CircuitColumnInfo {
@@ -57,9 +61,13 @@ std::vector<std::string> SectionCells(const Section& section, const SectionFigur
                                       std::string_view decimalSeparator);
 
 // The same with the texts of the windows' own columns after them, in
-// CircuitViewColumns() order; the share is of the circuit's loss given.
-std::vector<std::string> SectionViewCells(const Section& section, const SectionFigures& figures,
-                                          std::int64_t circuitPa, std::string_view decimalSeparator);
+// CircuitViewColumns() order: the share of the circuit's loss, and for a
+// terminal (given) its presetting and (resolved) the share of its design
+// flow it gets; empty where there are none.
+std::vector<std::string> SectionViewCells(const Circuit& circuit, const CircuitFigures& figures,
+                                          std::size_t section, const TerminalFigures* terminal,
+                                          const ResolvedTerminal* resolved,
+                                          std::string_view decimalSeparator);
 // A part of a whole in per cent, to one decimal: "71,1"; "0" of nothing.
 std::string ShareText(std::int64_t part, std::int64_t whole, std::string_view decimalSeparator);
 

@@ -8,6 +8,7 @@ inline constexpr std::string_view kCircuitTitle = "Kör";
 inline constexpr std::string_view kCircuitNameCaption = "A kör neve:";
 inline constexpr std::string_view kFittingDataCaption = "Idomok adatai:";
 inline constexpr std::string_view kMarginCaption = "Ráhagyás [%]:";
+inline constexpr std::string_view kToleranceCaption = "Tűrés [%]:";
 inline constexpr std::string_view kTotalLossCaption = "Összes nyomásveszteség [kPa]";
 inline constexpr std::string_view kPumpHeadCaption = "Szivattyú emelőmagasság [m]";
 inline constexpr std::string_view kLargestMark = "legnagyobb";
@@ -133,6 +134,27 @@ inline constexpr std::string_view kSectionFromWindow = "Szakasz a főablakból";
 inline constexpr std::string_view kRemoveSection = "Szakasz törlése";
 inline constexpr std::string_view kMoveSectionUp = "Fel";
 inline constexpr std::string_view kMoveSectionDown = "Le";
+inline constexpr std::string_view kAddBranch = "Leágazás";
+inline constexpr std::string_view kMoveUnder = "Áthelyezés más szakasz alá…";
+inline constexpr std::string_view kMoveUnderTitle = "Áthelyezés";
+inline constexpr std::string_view kMoveUnderPrompt = "Melyik szakasz alá kerüljön a(z) {} az ágaival?";
+inline constexpr std::string_view kFedByPump = "Közvetlenül a szivattyú után";
+inline constexpr std::string_view kMoveUnderOwnBranch = "Egy szakasz nem kerülhet a saját ágai alá!";
+inline constexpr std::string_view kRemoveBranchesQuestion =
+    "A(z) {} alatt {} további szakasz van. Az ágaival együtt törli, vagy csak ezt a szakaszt (az ágai az "
+    "előtte levő szakaszra kerülnek)?";
+inline constexpr std::string_view kRemoveWithBranches = "Ágaival együtt";
+inline constexpr std::string_view kRemoveOnlySection = "Csak ezt a szakaszt";
+inline constexpr std::string_view kCollapseBranches = "Ágak elrejtése";
+inline constexpr std::string_view kExpandBranches = "Ágak megjelenítése";
+inline constexpr std::string_view kIndexPathMark = "▶";
+inline constexpr std::string_view kIndexPathLegend = "▶ a mértékadó kör útja";
+inline constexpr std::string_view kOnIndexPath = "a mértékadó kör útján";
+inline constexpr std::string_view kFlowFromBranchesNote = "az ágak térfogatáramának összege";
+inline constexpr std::string_view kOutsideToleranceNote = "a tűrésen kívül";
+inline constexpr std::string_view kBranchesHidden = "ágai elrejtve";
+inline constexpr std::string_view kResolvedPercentTip =
+    "A beállított szelepekkel kapott térfogatáram a tervezett százalékában; a tűrésen kívüli színezve";
 inline constexpr std::string_view kCopyCircuit = "Másolás";
 inline constexpr std::string_view kSectionsCaption = "Szakaszok";
 inline constexpr std::string_view kFittingsCaption = "Idomok";
@@ -171,6 +193,53 @@ inline constexpr std::string_view kNoSuchFile = "nincs ilyen fájl";
 inline constexpr std::string_view kNotAllowedToRead = "nincs jogosultság az olvasásához";
 inline constexpr std::string_view kIsAFolder = "ez egy mappa, nem fájl";
 inline constexpr std::string_view kReadFailed = "olvasási hiba";
+
+// The presetting valves' tables, the pump, and the fitter's list.
+inline constexpr std::string_view kPresettingTab = "Előbeállítás";
+inline constexpr std::string_view kValveTableChoice = "Szeleptáblázat:";
+inline constexpr std::string_view kNoPresettingValve = "nincs előbeállító szelep";
+inline constexpr std::string_view kInCircuitMark = " (a körben)";
+inline constexpr std::string_view kOnlyOnTerminals =
+    "Előbeállító szelep csak ág nélküli szakaszon (fogyasztón) lehet.";
+inline constexpr std::string_view kNewValveTable = "Új táblázat…";
+inline constexpr std::string_view kEditValveTable = "Táblázat szerkesztése…";
+inline constexpr std::string_view kValveTableTitle = "Szeleptáblázat";
+inline constexpr std::string_view kTableNameCaption = "Név:";
+inline constexpr std::string_view kSourceCaption = "Forrás:";
+inline constexpr std::string_view kTableKindCaption = "Beállítás módja:";
+inline constexpr std::string_view kSteppedKind = "Lépcsős (megnevezett állások)";
+inline constexpr std::string_view kContinuousKind = "Folyamatos (számozott kézikerék)";
+inline constexpr std::string_view kSettingColumn = "Állás";
+inline constexpr std::string_view kAddRow = "Sor hozzáadása";
+inline constexpr std::string_view kRemoveRow = "Sor törlése";
+inline constexpr std::string_view kRemoveFromLibrary = "Törlés a könyvtárból";
+inline constexpr std::string_view kRowPlace = "{}. sor";
+inline constexpr std::string_view kValveLibraryFormat = "sorvane-flow-valve-tables";
+inline constexpr std::string_view kFileNotValveLibrary =
+    "nem szeleptáblázat-fájl (a „format” nem „sorvane-flow-valve-tables”)";
+inline constexpr std::string_view kLibraryVersionUnknown = "ez a program az {}. változatot olvassa";
+inline constexpr std::string_view kLibraryUnreadable =
+    "A szeleptáblázatok könyvtára nem olvasható, ezért nem íródik felül: {}";
+inline constexpr std::string_view kLibraryNotSaved = "A szeleptáblázat nem került a könyvtárba: {}";
+inline constexpr std::string_view kPumpCommand = "Szivattyú…";
+inline constexpr std::string_view kPumpTitle = "Szivattyú";
+inline constexpr std::string_view kPumpNameCaption = "Szivattyú neve:";
+inline constexpr std::string_view kPumpFlowColumn = "Q [m3/óra]";
+inline constexpr std::string_view kPumpHeadColumn = "H [m]";
+inline constexpr std::string_view kNoPump = "nincs megadva (a szivattyú a kör veszteségét tartja)";
+inline constexpr std::string_view kRemovePump = "Jelleggörbe törlése";
+inline constexpr std::string_view kPumpCurveLegend = "Szivattyú jelleggörbéje";
+inline constexpr std::string_view kSystemCurveLegend = "Rendszer jelleggörbéje";
+inline constexpr std::string_view kMakerPointsLegend = "Gyártói pontok";
+inline constexpr std::string_view kPumpChartCaption = "A szivattyú és a rendszer jelleggörbéje";
+inline constexpr std::string_view kNoPumpChart =
+    "A jelleggörbékhez legalább három pont kell, és az újraszámításnak el kell végződnie.";
+inline constexpr std::string_view kPresettingListTitle = "Beszabályozási lista";
+inline constexpr std::string_view kPresettingListName =
+    "beszabályozási lista";  // the printed list's document title
+inline constexpr std::string_view kPrintPresettingList = "Beszabályozási lista nyomtatása…";
+inline constexpr std::string_view kCopyPresettingList = "Beszabályozási lista másolása";
+inline constexpr std::string_view kNoTerminals = "A körnek még nincs fogyasztója.";
 
 // The web page's circuit view.
 inline constexpr std::string_view kOpenCircuitFile = "Kör megnyitása";

@@ -4,6 +4,30 @@
 #include <cmath>
 #include <utility>
 
+#include "circuit_texts.h"
+
+std::optional<PumpProblem> CheckPump(const Pump& pump) {
+  if (pump.source.empty()) {
+    return PumpProblem{"source", std::nullopt, std::string(kTableSourceEmpty)};
+  }
+  for (std::size_t i = 0; i < pump.points.size(); ++i) {
+    const PumpPoint& point = pump.points[i];
+    if (!(point.flow >= 0) || !std::isfinite(point.flow)) {
+      return PumpProblem{"flow_m3h", i, std::string(kPumpPointNegative)};
+    }
+    if (!(point.head >= 0) || !std::isfinite(point.head)) {
+      return PumpProblem{"head_m", i, std::string(kPumpPointNegative)};
+    }
+    if (i > 0 && !(point.flow > pump.points[i - 1].flow)) {
+      return PumpProblem{"flow_m3h", i, std::string(kPumpFlowNotIncreasing)};
+    }
+  }
+  if (pump.points.size() < 3) {
+    return PumpProblem{"points", std::nullopt, std::string(kPumpTooFewPoints)};
+  }
+  return std::nullopt;
+}
+
 PumpCurve FitPumpCurve(const std::vector<PumpPoint>& points) {
   // The normal equations of the least squares: sums of Q^k and Q^k·H.
   std::array<double, 5> q{};  // sums of Q^0 ... Q^4

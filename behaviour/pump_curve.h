@@ -3,9 +3,23 @@
 // where there are three).
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "circuit.h"
+
+// Why a pump's points cannot be used: the key of the file format, the
+// point (0-based) where the fault lies, and the message; nullopt where
+// they can (a source, three or more points, none negative, of increasing
+// flow).
+struct PumpProblem {
+  std::string key;
+  std::optional<std::size_t> entry;
+  std::string message;
+};
+std::optional<PumpProblem> CheckPump(const Pump& pump);
 
 struct PumpCurve {
   double a = 0;  // m, at no flow
