@@ -9,6 +9,7 @@
 
 #include "circuit_texts.h"
 #include "number_text.h"
+#include "pump_curve.h"
 #include "window_lists.h"
 
 namespace {
