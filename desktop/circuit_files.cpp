@@ -1,16 +1,12 @@
 #include "circuit_files.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSettings>
-#include <QStorageInfo>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -18,6 +14,7 @@
 #include "circuit_file.h"
 #include "circuit_texts.h"
 #include "qt_text.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -62,43 +59,6 @@ bool Hold(const QString& id) {
 
 void LetGo(const QString& id) { HeldLocks().erase(id); }
 
-// Why a write to the path failed, in Hungarian.
-QString WriteProblem(const QString& path, qint64 bytes, bool opened, const QString& detail) {
-  const QFileInfo file(path);
-  const QFileInfo folder(file.absolutePath());
-  QString reason;
-  QStorageInfo storage(file.absolutePath());
-  storage.refresh();
-  if (!opened && (!folder.isWritable() || (file.exists() && !file.isWritable()))) {
-    reason = ToQString(kNotAllowedToWrite);
-  } else if (storage.isValid() && storage.bytesAvailable() < bytes + 4096) {
-    reason = ToQString(kNoSpaceLeft);
-  } else {
-    reason = ToQString(kWriteFailed) + QStringLiteral(" (%1)").arg(detail);
-  }
-  return QStringLiteral("„%1”: ").arg(file.fileName()) + reason;
-}
-
-// The bytes as the file's whole content, or the file as it was: every
-// write is checked (unbuffered, so that none is left to a flush whose
-// failure would go unseen) and synced before the new file takes the old
-// one's place.
-QString Written(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return WriteProblem(path, bytes.size(), false, file.errorString());
-  }
-  if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0) {
-    QString problem = WriteProblem(path, bytes.size(), true, file.errorString());
-    file.cancelWriting();
-    return problem;
-  }
-  if (!file.commit()) {
-    return WriteProblem(path, bytes.size(), true, file.errorString());
-  }
-  return {};
-}
-
 }  // namespace
 
 OpenedCircuit ReadCircuitFile(const QString& path, const std::string& decimalSeparator,
@@ -132,7 +92,7 @@ OpenedCircuit ReadCircuitFile(const QString& path, const std::string& decimalSep
 }
 
 QString WriteCircuitFile(const QString& path, const Circuit& circuit) {
-  const QString error = Written(path, QByteArray::fromStdString(WriteCircuit(circuit)));
+  const QString error = WriteWholeFile(path, QByteArray::fromStdString(WriteCircuit(circuit)));
   return error.isEmpty() ? QString() : ToQString(kFileNotSaved) + error;
 }
 
@@ -169,8 +129,8 @@ void WriteRecovery(const Circuit& circuit, const QString& path) {
   if (!QDir().mkpath(RecoveryFolder()) || !Hold(OwnId())) {
     return;  // the working copy stays in memory; nothing else to do
   }
-  (void)Written(PathOf(OwnId()), path.toUtf8());
-  (void)Written(CopyOf(OwnId()), QByteArray::fromStdString(WriteCircuit(circuit)));
+  (void)WriteWholeFile(PathOf(OwnId()), path.toUtf8());
+  (void)WriteWholeFile(CopyOf(OwnId()), QByteArray::fromStdString(WriteCircuit(circuit)));
 }
 
 void RemoveRecovery() {
