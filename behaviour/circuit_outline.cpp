@@ -23,7 +23,7 @@ std::vector<OutlineRow> OutlineOf(const CircuitDocument& document,
     }
     const bool branches = !tree.IsTerminal(s);
     const bool folded = branches && collapsed(ids[s]);
-    rows.push_back({s, depth, branches, folded, document.OnIndexPath(s)});
+    rows.push_back({s, depth, std::min(depth, kDeepestIndent), branches, folded, document.OnIndexPath(s)});
     if (folded) {
       hiddenBelow = depth;
     }
@@ -37,7 +37,8 @@ std::vector<MoveTarget> MoveTargetsOf(const CircuitDocument& document, std::size
   std::vector<MoveTarget> targets{{std::nullopt, 0, std::string(kFedByPump)}};
   for (const std::size_t s : document.Tree().readingOrder) {
     if (!std::binary_search(moved.begin(), moved.end(), s)) {
-      targets.push_back({s, document.Tree().depth[s] + 1, SectionName(s, circuit.sections[s])});
+      targets.push_back(
+          {s, std::min(document.Tree().depth[s] + 1, kDeepestIndent), SectionName(s, circuit.sections[s])});
     }
   }
   return targets;

@@ -15,9 +15,14 @@
 
 #include "circuit_document.h"
 
+// Rows are indented one step a level down to this level, and no further:
+// a long chain (a version 1 file is one) keeps its labels in sight.
+inline constexpr int kDeepestIndent = 12;
+
 struct OutlineRow {
   std::size_t section = 0;
-  int depth = 0;  // 0: fed by the pump
+  int depth = 0;   // 0: fed by the pump
+  int indent = 0;  // the steps it is drawn indented: its depth, at most kDeepestIndent
   bool branches = false;
   bool collapsed = false;
   bool onIndexPath = false;
@@ -30,10 +35,10 @@ std::vector<OutlineRow> OutlineOf(const CircuitDocument& document,
 
 // Where a section may go with its branches: under the pump (no section),
 // or under any section not downstream of it, in reading order, each with
-// its depth and its name ("3. szakasz („Felszálló 1”)").
+// its indent (as the outline's, under its parent) and its name ("3. szakasz („Felszálló 1”)").
 struct MoveTarget {
   std::optional<std::size_t> parent;
-  int depth = 0;
+  int indent = 0;
   std::string text;
 };
 std::vector<MoveTarget> MoveTargetsOf(const CircuitDocument& document, std::size_t section);

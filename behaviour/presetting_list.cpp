@@ -78,8 +78,11 @@ PresettingList MakePresettingList(const Circuit& circuit, const CircuitFigures& 
          resolvedOf[s] != nullptr ? PercentText(resolvedOf[s]->percent, decimalSeparator) : std::string()});
     list.outsideTolerance.push_back(outside[s]);
   }
-  for (std::size_t first = 0; first < list.rows.size(); first += kPresettingRowsPerPage) {
-    list.pages.emplace_back(first, std::min(list.rows.size(), first + kPresettingRowsPerPage));
+  for (std::size_t first = 0; first < list.rows.size();) {
+    const std::size_t end = std::min(
+        list.rows.size(), first + (first == 0 ? kPresettingRowsOnFirstPage : kPresettingRowsPerPage));
+    list.pages.emplace_back(first, end);
+    first = end;
   }
   if (list.rows.empty()) {
     list.note = kNoTerminals;

@@ -4,8 +4,9 @@
 // tolerance), then every terminal in the order of the tree with its label,
 // valve table, the position to set, its design flow, the drop its valve
 // must take and, after the re-solve, the share of its design flow it gets
-// (marked where outside the tolerance); pages of at most 40 terminals, the
-// header on each. Copied, a tab-separated text and an HTML table.
+// (marked where outside the tolerance); pages of 40 terminals (32 on the
+// first, under the facts), the header on each. Copied, a tab-separated
+// text and an HTML table.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,11 @@
 #include "circuit_sheet.h"
 
 inline constexpr std::size_t kPresettingRowsPerPage = 40;
+inline constexpr std::size_t kPresettingRowsOnFirstPage = 32;
+// The columns the fitter reads first, and the one coloured outside the
+// tolerance.
+inline constexpr std::size_t kPresettingSettingColumn = 3;
+inline constexpr std::size_t kPresettingPercentColumn = 6;
 
 struct PresettingList {
   std::string documentTitle;  // "Lakás fűtési köre – beszabályozási lista"

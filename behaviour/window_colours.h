@@ -38,8 +38,9 @@ enum class WindowColour {
   ToolTip,
   Link,
   VisitedLink,
-  Warning,   // the warning sign of a message
-  Backdrop,  // what lies over the page behind a modal dialog (translucent)
+  Warning,           // the warning sign of a message
+  Backdrop,          // what lies over the page behind a modal dialog (translucent)
+  OutsideTolerance,  // a re-solved flow outside the circuit's tolerance
 };
 
 struct ColourEntry {
@@ -74,6 +75,7 @@ inline constexpr ColourEntry kWindowColours[] = {
     {WindowColour::VisitedLink, "visited-link", {85, 26, 139}},
     {WindowColour::Warning, "warning", {220, 140, 0}},
     {WindowColour::Backdrop, "backdrop", {0, 0, 0}, 20},
+    {WindowColour::OutsideTolerance, "outside-tolerance", {255, 176, 176}},
 };
 
 static_assert(

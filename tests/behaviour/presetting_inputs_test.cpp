@@ -261,7 +261,8 @@ TEST(PresettingInputs, TheFittersListFollowsTheTreeAndPages) {
   EXPECT_NE(text.find("Mértékadó kör\t4. szakasz („Radiátor A2”)\n"), std::string::npos);
   EXPECT_NE(text.find("Sz.\tFogyasztó\tSzelep táblázata\tBeállítás\t"), std::string::npos);
   EXPECT_NE(PresettingListHtml(list).find("<td>Radiátor A1</td>"), std::string::npos);
-  // A hundred radiators under one riser: pages of forty.
+  // A hundred radiators under one riser: pages of forty, the first under
+  // the facts shorter.
   Circuit many = tree;
   many.sections.resize(2);
   for (int i = 0; i < 100; ++i) {
@@ -270,7 +271,7 @@ TEST(PresettingInputs, TheFittersListFollowsTheTreeAndPages) {
     many.sections.push_back(radiator);
   }
   const PresettingList paged = MakePresettingList(many, CalculateCircuit(many), ",", "");
-  EXPECT_EQ(paged.pages, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 40}, {40, 80}, {80, 100}}));
+  EXPECT_EQ(paged.pages, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 32}, {32, 72}, {72, 100}}));
   EXPECT_EQ(paged.rows[99][1], "R100");
   // Where the re-solve does not apply, the list says why.
   const Circuit chain = Sample("heating-v1.kor");

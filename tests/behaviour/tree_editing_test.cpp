@@ -122,7 +122,7 @@ TEST(TreeEditing, MovingUnderAnotherSectionKeepsTheTreeInOrder) {
   // The targets offered leave those out, and begin with the pump.
   std::string targets;
   for (const MoveTarget& target : editor.MoveTargets(1)) {
-    targets += std::to_string(target.depth) + " " + target.text + "; ";
+    targets += std::to_string(target.indent) + " " + target.text + "; ";
   }
   EXPECT_EQ(targets, "0 Közvetlenül a szivattyú után; 1 1. szakasz („Kazán – osztó”); ");
   // A radiator under a radiator with a presetting is refused by the rules,
@@ -185,4 +185,21 @@ TEST(TreeEditing, FoldedBranchesStayWithTheirSection) {
   editor.SetCollapsed(1, true);
   editor.Open(Sample("tree-v2.kor"), "tree-v2.kor");
   EXPECT_FALSE(editor.Collapsed(1));
+}
+
+// A long chain (what a version 1 file becomes) is drawn indented a step a
+// level only to the deepest indent, so that its labels stay in sight; its
+// depth stays true, and so do the move dialog's places.
+TEST(TreeEditing, ALongChainIsIndentedOnlySoFar) {
+  CircuitEditor editor(",");
+  for (std::size_t i = 0; i < 20; ++i) {
+    ASSERT_EQ(editor.AddBranch(i == 0 ? std::nullopt : std::optional<std::size_t>(i - 1)).position, i);
+  }
+  const std::vector<OutlineRow> rows = editor.Outline();
+  ASSERT_EQ(rows.size(), 20U);
+  EXPECT_EQ(rows[5].depth, 5);
+  EXPECT_EQ(rows[5].indent, 5);
+  EXPECT_EQ(rows[19].depth, 19);
+  EXPECT_EQ(rows[19].indent, kDeepestIndent);
+  EXPECT_EQ(editor.MoveTargets(19).back().indent, kDeepestIndent);
 }
