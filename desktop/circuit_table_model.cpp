@@ -2,8 +2,12 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStringList>
 #include <algorithm>
-#include <numeric>
 
 #include "circuit_texts.h"
 #include "form1_style.h"
@@ -13,36 +17,83 @@ namespace {
 
 const CircuitColumnInfo& InfoAt(int column) { return CircuitViewColumns()[static_cast<std::size_t>(column)]; }
 
+// The index path's mark beside a row's number, the legend's triangle; drawn
+// large so that it stays sharp wherever the header scales it down.
+QIcon IndexPathMark() {
+  constexpr int kSide = 64;
+  QPixmap pixmap(kSide, kSide);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath triangle;
+  triangle.moveTo(kSide * 0.2, kSide * 0.15);
+  triangle.lineTo(kSide * 0.9, kSide * 0.5);
+  triangle.lineTo(kSide * 0.2, kSide * 0.85);
+  triangle.closeSubpath();
+  painter.fillPath(triangle, Colour(WindowColour::DarkRed));
+  painter.end();
+  return QIcon(pixmap);
+}
+
 }  // namespace
 
-CircuitTableModel::CircuitTableModel(const CircuitDocument& document, EditCell edit, QObject* parent)
-    : QAbstractTableModel(parent), document_(document), edit_(std::move(edit)) {
-  Order();
+CircuitTableModel::CircuitTableModel(const CircuitEditor& editor, EditCell edit, QObject* parent)
+    : QAbstractTableModel(parent), editor_(editor), edit_(std::move(edit)) {
+  (void)Follow();
 }
 
 int CircuitTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(sections_.size());
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int CircuitTableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(CircuitViewColumns().size());
 }
 
-std::size_t CircuitTableModel::SectionAt(int row) const { return sections_[static_cast<std::size_t>(row)]; }
+std::size_t CircuitTableModel::SectionAt(int row) const {
+  return rows_[static_cast<std::size_t>(row)].section;
+}
 
 int CircuitTableModel::RowOf(std::size_t section) const {
-  return section < rows_.size() ? rows_[section] : -1;
+  return section < rowOf_.size() ? rowOf_[section] : -1;
+}
+
+// What a screen reader says of a cell besides its text: the marks the eye
+// gets from the cell's colour, weight or the row's number.
+QString CircuitTableModel::Description(std::size_t section, CircuitColumn column) const {
+  const CircuitDocument& document = editor_.Document();
+  QStringList marks;
+  if (document.Figures().largest == section) {
+    marks << ToQString(kLargestCaption);
+  }
+  if (document.OnIndexPath(section)) {
+    marks << ToQString(kOnIndexPath);
+  }
+  if (column == CircuitColumn::Flow && document.Get().sections[section].flowFromBranches) {
+    marks << ToQString(kFlowFromBranchesNote);
+  }
+  if (column == CircuitColumn::ResolvedPercent && document.OutsideTolerance(section)) {
+    marks << ToQString(kOutsideToleranceNote);
+  }
+  if (column == CircuitColumn::Label && editor_.Collapsed(section)) {
+    marks << ToQString(kBranchesHidden);
+  }
+  return marks.join(QStringLiteral(", "));
 }
 
 QVariant CircuitTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) {
     return {};
   }
-  const std::size_t section = SectionAt(index.row());
+  const OutlineRow& row = rows_[static_cast<std::size_t>(index.row())];
+  const std::size_t section = row.section;
   const CircuitColumnInfo& column = InfoAt(index.column());
-  const bool largest = document_.Figures().largest == section;
+  const CircuitDocument& document = editor_.Document();
+  const bool largest = document.Figures().largest == section;
+  const bool computed =
+      column.column == CircuitColumn::Flow && document.Get().sections[section].flowFromBranches;
   const auto text = [&] {
-    return ToQString(document_.Cells(section)[static_cast<std::size_t>(index.column())]);
+    return ToQString(document.Cells(section)[static_cast<std::size_t>(index.column())]);
   };
   switch (role) {
     case Qt::DisplayRole:
@@ -53,12 +104,18 @@ QVariant CircuitTableModel::data(const QModelIndex& index, int role) const {
                                                : Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
       if (column.column == CircuitColumn::Gradient) {
-        return QBrush(BandColour(document_.Figures().sections[section].calculation.band));
+        return QBrush(BandColour(document.Figures().sections[section].calculation.band));
+      }
+      if (column.column == CircuitColumn::ResolvedPercent && document.OutsideTolerance(section)) {
+        return QBrush(Colour(WindowColour::OutsideTolerance));
       }
       return {};
     case Qt::ForegroundRole:
-      if (column.column == CircuitColumn::Gradient) {
-        return QBrush(Colour(WindowColour::Text));  // on the band's light colours, in any scheme
+      if (computed) {
+        return QBrush(Colour(WindowColour::DisabledText));  // carried for the branches, not typed
+      }
+      if (column.column == CircuitColumn::Gradient || column.column == CircuitColumn::ResolvedPercent) {
+        return QBrush(Colour(WindowColour::Text));  // on the light colours, in any scheme
       }
       return {};
     case Qt::FontRole:
@@ -69,13 +126,23 @@ QVariant CircuitTableModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::ToolTipRole:
-      // A text the column cuts is whole in its tip.
+      if (computed) {
+        return ToQString(kFlowFromBranchesNote);
+      }
       if (!column.number) {
-        return text();
+        return text();  // a text the column cuts is whole in its tip
       }
       return {};
-    case Qt::AccessibleDescriptionRole:
-      return largest ? ToQString(kLargestCaption) : QVariant();
+    case Qt::AccessibleDescriptionRole: {
+      const QString description = Description(section, column.column);
+      return description.isEmpty() ? QVariant() : QVariant(description);
+    }
+    case kIndentRole:
+      return sorted_ ? 0 : row.indent;
+    case kBranchesRole:
+      return !sorted_ && row.branches;
+    case kCollapsedRole:
+      return row.collapsed;
     default:
       return {};
   }
@@ -83,10 +150,32 @@ QVariant CircuitTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant CircuitTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Vertical) {
-    if (role == Qt::DisplayRole && section < rowCount()) {
-      return static_cast<int>(SectionAt(section)) + 1;  // the section's number, whatever the order
+    if (section >= rowCount()) {
+      return {};
     }
-    return {};
+    const OutlineRow& row = rows_[static_cast<std::size_t>(section)];
+    // The section's number, whatever the order; the index circuit's path
+    // marked beside it.
+    switch (role) {
+      case Qt::DisplayRole:
+        return QString::number(row.section + 1);
+      case Qt::DecorationRole: {
+        static const QIcon mark = IndexPathMark();
+        return row.onIndexPath ? mark : QVariant();
+      }
+      case Qt::FontRole: {
+        QFont bold;
+        bold.setBold(true);
+        return row.onIndexPath ? bold : QVariant();
+      }
+      case Qt::ToolTipRole:
+      case Qt::AccessibleDescriptionRole:
+        return row.onIndexPath ? ToQString(kOnIndexPath) : QVariant();
+      case Qt::ForegroundRole:
+        return row.onIndexPath ? QBrush(Colour(WindowColour::DarkRed)) : QVariant();
+      default:
+        return {};
+    }
   }
   const CircuitColumnInfo& info = InfoAt(section);
   switch (role) {
@@ -103,6 +192,9 @@ QVariant CircuitTableModel::headerData(int section, Qt::Orientation orientation,
       }
       if (info.column == CircuitColumn::Share) {
         return ToQString(info.caption) + QStringLiteral(": ") + ToQString(kShareColumnTip);
+      }
+      if (info.column == CircuitColumn::ResolvedPercent) {
+        return ToQString(info.caption) + QStringLiteral(": ") + ToQString(kResolvedPercentTip);
       }
       return ToQString(info.caption);
     default:
@@ -125,46 +217,58 @@ bool CircuitTableModel::setData(const QModelIndex& index, const QVariant& value,
   return edit_(SectionAt(index.row()), InfoAt(index.column()).column, value);
 }
 
-// Only the share sorts; any other column gives the circuit's order back.
+// Only the share sorts; any other column gives the tree's order back.
 void CircuitTableModel::sort(int column, Qt::SortOrder order) {
   const bool share = column >= 0 && InfoAt(column).column == CircuitColumn::Share;
   if (share == sorted_ && (!share || order == order_)) {
     return;
   }
-  emit layoutAboutToBeChanged();
   sorted_ = share;
   order_ = order;
-  Order();
-  emit layoutChanged();
-}
-
-void CircuitTableModel::Order() {
-  const std::size_t count = document_.Get().sections.size();
-  sections_.resize(count);
-  std::iota(sections_.begin(), sections_.end(), std::size_t{0});
-  if (sorted_) {
-    const auto& figures = document_.Figures().sections;
-    std::stable_sort(sections_.begin(), sections_.end(), [&figures, this](std::size_t a, std::size_t b) {
-      return order_ == Qt::DescendingOrder ? figures[a].totalPa > figures[b].totalPa
-                                           : figures[a].totalPa < figures[b].totalPa;
-    });
-  }
-  rows_.assign(count, -1);
-  for (std::size_t row = 0; row < count; ++row) {
-    rows_[sections_[row]] = static_cast<int>(row);
-  }
-}
-
-void CircuitTableModel::RowsChanged() {
   beginResetModel();
-  Order();
+  rows_ = Rows();
+  rowOf_.assign(editor_.Get().sections.size(), -1);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    rowOf_[rows_[r].section] = static_cast<int>(r);
+  }
   endResetModel();
 }
 
-void CircuitTableModel::FiguresChanged() {
-  if (sorted_) {
-    emit layoutAboutToBeChanged();
-    Order();
-    emit layoutChanged();
+std::vector<OutlineRow> CircuitTableModel::Rows() const {
+  std::vector<OutlineRow> rows = editor_.Outline();
+  if (!sorted_) {
+    return rows;
   }
+  // Every section, folded or not, by its share.
+  const auto& figures = editor_.Document().Figures().sections;
+  rows.clear();
+  for (std::size_t s = 0; s < figures.size(); ++s) {
+    rows.push_back({s, 0, false, false, editor_.Document().OnIndexPath(s)});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [&figures, this](const OutlineRow& a, const OutlineRow& b) {
+    return order_ == Qt::DescendingOrder ? figures[a.section].totalPa > figures[b.section].totalPa
+                                         : figures[a.section].totalPa < figures[b.section].totalPa;
+  });
+  return rows;
+}
+
+bool CircuitTableModel::Follow() {
+  std::vector<OutlineRow> rows = Rows();
+  const bool same =
+      rows.size() == rows_.size() &&
+      std::equal(rows.begin(), rows.end(), rows_.begin(), [](const OutlineRow& a, const OutlineRow& b) {
+        return a.section == b.section && a.depth == b.depth;
+      });
+  if (same && rowOf_.size() == editor_.Get().sections.size()) {
+    rows_ = std::move(rows);  // the marks may have changed; the view reads them as it draws
+    return false;
+  }
+  beginResetModel();
+  rows_ = std::move(rows);
+  rowOf_.assign(editor_.Get().sections.size(), -1);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    rowOf_[rows_[r].section] = static_cast<int>(r);
+  }
+  endResetModel();
+  return true;
 }

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <algorithm>
 
 #include "circuit_cell_delegate.h"
+#include "circuit_report.h"
 #include "circuit_table_model.h"
 #include "circuit_texts.h"
 #include "form1_style.h"
@@ -55,6 +57,13 @@ class ElidedLabel : public QLabel {
     setText(text);
     setToolTip(text);
     setAccessibleName(text);
+  }
+  // A value under its caption's accessible name: the text also as its
+  // description, which a screen reader reads with the name.
+  void SetValue(const QString& text) {
+    setText(text);
+    setToolTip(text);
+    setAccessibleDescription(text);
   }
   [[nodiscard]] QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
   [[nodiscard]] QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
@@ -97,6 +106,10 @@ CircuitWindow::CircuitWindow(QWidget* parent, CalculationSource calculation)
 
   details_ = new SectionDetails(
       editor_.Document(), [this](const auto& command) { Command(command); }, central);
+  connect(details_, &SectionDetails::PresettingChosen, this,
+          [this](std::optional<std::size_t> choice) { ChoosePresetting(choice); });
+  connect(details_, &SectionDetails::ValveTableAsked, this,
+          [this](std::optional<std::size_t> choice) { EditValveTable(choice); });
   details_->setObjectName(QStringLiteral("sectionDetails"));
   auto* detailsPanel = Panel(central);
   auto* detailsLayout = new QVBoxLayout(detailsPanel);
@@ -108,15 +121,18 @@ CircuitWindow::CircuitWindow(QWidget* parent, CalculationSource calculation)
   tableOrHint_->addWidget(BuildEmptyHint());
   auto* split = new QSplitter(Qt::Vertical, central);
   split->addWidget(tableOrHint_);
+  split->addWidget(BuildWarnings());
   split->addWidget(detailsPanel);
   split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
+  split->setStretchFactor(1, 0);
+  split->setStretchFactor(2, 2);
   split->setChildrenCollapsible(false);
-  split->setSizes({330, 200});
+  split->setSizes({330, 70, 200});
   layout->addWidget(split, 1);
   layout->addWidget(BuildTotals());
   setCentralWidget(central);
   BuildMenus();
+  ReadLibrary();
   ShowCircuit();
   setFocusProxy(table_);
   // Wide enough for every column of a circuit's table at 100 %; a smaller
@@ -188,14 +204,30 @@ QWidget* CircuitWindow::BuildInputs() {
       Command([&text](CircuitEditor& e) { return e.SetMargin(text); });
     }
   });
+  tolerance_ = new QLineEdit(panel);
+  tolerance_->setObjectName(QStringLiteral("tolerance"));
+  tolerance_->setAlignment(Qt::AlignCenter);
+  tolerance_->setMaximumWidth(70);
+  connect(tolerance_, &QLineEdit::editingFinished, this, [this] {
+    const std::string text = tolerance_->text().toStdString();
+    if (text != editor_.Document().ToleranceText()) {
+      Command([&text](CircuitEditor& e) { return e.SetTolerance(text); });
+    }
+  });
+  pump_ = new QPushButton(Text(kPumpCommand), panel);
+  pump_->setObjectName(QStringLiteral("pump"));
+  connect(pump_, &QPushButton::clicked, this, [this] { EditPump(); });
   grid->addWidget(caption(kCircuitNameCaption, name_), 0, 0);
   grid->addWidget(name_, 0, 1);
   grid->addWidget(caption(kFluidCaption, fluid_), 0, 2);
   grid->addWidget(fluid_, 0, 3, 1, 3);
+  grid->addWidget(pump_, 0, 6, 1, 2);
   grid->addWidget(caption(kFittingDataCaption, fittingData_), 1, 0);
   grid->addWidget(fittingData_, 1, 1, 1, 3);
   grid->addWidget(caption(kMarginCaption, margin_), 1, 4);
   grid->addWidget(margin_, 1, 5);
+  grid->addWidget(caption(kToleranceCaption, tolerance_), 1, 6);
+  grid->addWidget(tolerance_, 1, 7);
   grid->setColumnStretch(1, 2);
   grid->setColumnStretch(3, 2);
   return panel;
@@ -203,7 +235,7 @@ QWidget* CircuitWindow::BuildInputs() {
 
 QWidget* CircuitWindow::BuildTable() {
   model_ = new CircuitTableModel(
-      editor_.Document(),
+      editor_,
       [this](std::size_t section, CircuitColumn column, const QVariant& value) {
         const bool choice = column == CircuitColumn::PipeType || column == CircuitColumn::Size;
         const std::string text = value.toString().toStdString();
@@ -225,7 +257,11 @@ QWidget* CircuitWindow::BuildTable() {
   table_->setFont(UiFont(FontRole::Sans, 11));
   table_->setAccessibleName(Text(kSectionsCaption));
   table_->setModel(model_);
-  table_->setItemDelegate(new CircuitCellDelegate(editor_.Document(), table_));
+  table_->setItemDelegate(new CircuitCellDelegate(
+      editor_.Document(), [this](std::size_t section) { Fold(section, !editor_.Collapsed(section)); },
+      table_));
+  table_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(table_, &QTableView::customContextMenuRequested, this, &CircuitWindow::ShowContextMenu);
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -264,8 +300,15 @@ QWidget* CircuitWindow::BuildTable() {
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setMinimumSectionSize(table_->fontMetrics().height() + 6);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 10);
-  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this] { details_->Show(CurrentSection()); });
+  // The chosen section's details and commands follow the current row.
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    if (showing_) {
+      return;  // the rows being drawn anew; the window chooses again
+    }
+    const std::optional<std::size_t> current = CurrentSection();
+    currentId_ = current ? std::optional(editor_.Document().SectionIds()[*current]) : std::nullopt;
+    ShowChosen();
+  });
   connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FitColumns(); });
   return table_;
 }
@@ -304,8 +347,15 @@ QWidget* CircuitWindow::BuildEmptyHint() {
 
 QWidget* CircuitWindow::BuildTotals() {
   QFrame* panel = Panel(this);
-  auto* row = new QHBoxLayout(panel);
-  row->setContentsMargins(10, 4, 10, 4);
+  // The index circuit's figures on the first line; the operating point and
+  // the largest contributor, lines that may be long, on the second.
+  auto* lines = new QVBoxLayout(panel);
+  lines->setContentsMargins(10, 4, 10, 4);
+  lines->setSpacing(2);
+  auto* row = new QHBoxLayout;
+  auto* second = new QHBoxLayout;
+  lines->addLayout(row);
+  lines->addLayout(second);
   const auto figure = [panel, row](std::string_view caption, const QString& name) {
     row->addWidget(new QLabel(ToQString(caption) + QLatin1Char(':'), panel));
     auto* value = new QLabel(panel);
@@ -319,10 +369,94 @@ QWidget* CircuitWindow::BuildTotals() {
   };
   totalLoss_ = figure(kTotalLossCaption, QStringLiteral("totalLoss"));
   pumpHead_ = figure(kPumpHeadCaption, QStringLiteral("pumpHead"));
+  // The index circuit's terminal, its path marked in the table as the
+  // legend beside it shows.
+  auto* indexCaption = new QLabel(Text(kIndexCircuitCaption) + QLatin1Char(':'), panel);
+  row->addWidget(indexCaption);
+  indexCircuit_ = new ElidedLabel(panel);
+  indexCircuit_->setObjectName(QStringLiteral("indexCircuit"));
+  indexCircuit_->setAccessibleName(Text(kIndexCircuitCaption));
+  indexCircuit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  indexCircuit_->setFont(UiFont(FontRole::Sans, 12, true));
+  indexCircuit_->setMinimumWidth(120);
+  indexCaption->setBuddy(indexCircuit_);
+  row->addWidget(indexCircuit_, 2);
+  auto* legend = new QLabel(Text(kIndexPathLegend), panel);
+  legend->setObjectName(QStringLiteral("indexPathLegend"));
+  QPalette red = legend->palette();
+  red.setColor(QPalette::WindowText, Colour(WindowColour::DarkRed));
+  legend->setPalette(red);
+  row->addWidget(legend);
+  operatingPoint_ = new ElidedLabel(panel);
+  operatingPoint_->setObjectName(QStringLiteral("operatingPoint"));
+  operatingPoint_->setAccessibleName(Text(kOperatingPointCaption));
+  second->addWidget(operatingPoint_, 2);
+  second->addSpacing(24);
   largest_ = new ElidedLabel(panel);
   largest_->setObjectName(QStringLiteral("largest"));
-  row->addWidget(largest_, 1);
+  second->addWidget(largest_, 3);
   return panel;
+}
+
+// Every warning of the circuit under the table, the re-solve's reason where
+// it gave no figures before them; activating one chooses its section.
+QWidget* CircuitWindow::BuildWarnings() {
+  warningsPanel_ = new QWidget(this);
+  auto* layout = new QVBoxLayout(warningsPanel_);
+  layout->setContentsMargins(0, 4, 0, 0);
+  layout->setSpacing(2);
+  auto* caption = new QLabel(Text(kWarningsCaption), warningsPanel_);
+  QFont bold = caption->font();
+  bold.setBold(true);
+  caption->setFont(bold);
+  warnings_ = new QListWidget(warningsPanel_);
+  warnings_->setObjectName(QStringLiteral("warnings"));
+  warnings_->setAccessibleName(Text(kWarningsCaption));
+  warnings_->setWordWrap(true);
+  warnings_->setFont(UiFont(FontRole::Sans, 11));
+  caption->setBuddy(warnings_);
+  layout->addWidget(caption);
+  layout->addWidget(warnings_, 1);
+  connect(warnings_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const QVariant section = item->data(Qt::UserRole);
+    if (section.isValid()) {
+      const auto s = section.value<qulonglong>();
+      editor_.Reveal(s);
+      ShowCircuit();
+      SelectSection(s);
+      table_->setFocus();
+    }
+  });
+  return warningsPanel_;
+}
+
+void CircuitWindow::ShowWarnings() {
+  const CircuitDocument& document = editor_.Document();
+  const CircuitFigures& figures = document.Figures();
+  QStringList lines;
+  std::vector<std::optional<std::size_t>> sections;
+  if (!figures.resolution.solved && !figures.resolution.reason.empty()) {
+    lines << ToQString(WrittenWithSeparator(figures.resolution.reason, document.Separator()));
+    sections.emplace_back();
+  }
+  for (const CircuitWarning& warning : figures.warnings) {
+    lines << ToQString(WrittenWithSeparator(warning.message, document.Separator()));
+    sections.push_back(warning.section);
+  }
+  bool same = warnings_->count() == lines.size();
+  for (int i = 0; same && i < lines.size(); ++i) {
+    same = warnings_->item(i)->text() == lines[i];
+  }
+  if (!same) {
+    warnings_->clear();
+    for (int i = 0; i < lines.size(); ++i) {
+      auto* item = new QListWidgetItem(lines[i], warnings_);
+      if (const std::optional<std::size_t>& s = sections[static_cast<std::size_t>(i)]) {
+        item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(*s));
+      }
+    }
+  }
+  warningsPanel_->setVisible(!lines.isEmpty());
 }
 
 void CircuitWindow::ShowMessage(const Message& message) {
@@ -388,15 +522,18 @@ void CircuitWindow::FitColumns() {
          model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split('\n')) {
       width = std::max(width, header.horizontalAdvance(line) + margin + 8);
     }
+    int indent = 0;
     for (const int row : rows) {
       const std::size_t section = model_->SectionAt(row);
       const QFontMetrics& metrics = editor_.Document().Figures().largest == section ? bold : normal;
+      const int rowIndent = CircuitCellDelegate::Indent(model_->index(row, c), normal);
+      indent = std::max(indent, rowIndent);
       width = std::max(width, metrics.horizontalAdvance(
                                   ToQString(editor_.Document().Cells(section)[static_cast<std::size_t>(c)])) +
-                                  margin);
+                                  margin + rowIndent);
     }
     if (!info.number) {
-      width = std::min(width, normal.averageCharWidth() * kWidestTextColumn);
+      width = std::min(width, normal.averageCharWidth() * kWidestTextColumn + indent);
     }
     table_->horizontalHeader()->resizeSection(c, width);
   }
@@ -427,12 +564,22 @@ void CircuitWindow::ShowCircuit() {
   showing_ = true;
   const Circuit& circuit = editor_.Get();
   const CircuitDocument& document = editor_.Document();
-  if (model_->rowCount() != static_cast<int>(circuit.sections.size())) {
-    model_->RowsChanged();
+  const int column = std::max(0, table_->currentIndex().column());
+  if (model_->Follow()) {
+    // The rows changed: the section that was chosen stays chosen, wherever
+    // it now is.
+    const std::vector<std::uint64_t>& ids = document.SectionIds();
+    const auto found = currentId_ ? std::find(ids.begin(), ids.end(), *currentId_) : ids.end();
+    if (found != ids.end() && model_->RowOf(static_cast<std::size_t>(found - ids.begin())) >= 0) {
+      const QModelIndex index =
+          model_->index(model_->RowOf(static_cast<std::size_t>(found - ids.begin())), column);
+      table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    } else {
+      currentId_.reset();
+    }
   } else {
     // The view reads every cell afresh as it draws it; telling it that the
     // data changed would have it measure the texts of every row.
-    model_->FiguresChanged();
     table_->viewport()->update();
     table_->verticalHeader()->viewport()->update();
   }
@@ -445,19 +592,13 @@ void CircuitWindow::ShowCircuit() {
   fittingData_->setCurrentIndex(static_cast<int>(circuit.fittingData));
   fittingData_->setToolTip(ToQString(InfoOf(circuit.fittingData).caption));
   margin_->setText(ToQString(document.MarginText()));
-  // The figures, also as the descriptions a screen reader reads with the
-  // captions.
-  for (const auto& [label, text] :
-       {std::pair{totalLoss_, document.TotalLossText()}, std::pair{pumpHead_, document.PumpHeadText()}}) {
-    label->setText(ToQString(text));
-    label->setAccessibleDescription(ToQString(text));
-  }
-  const std::optional<std::size_t> largest = document.Figures().largest;
-  static_cast<ElidedLabel*>(largest_)->SetWholeText(
-      largest ? ToQString(kLargestCaption) + QStringLiteral(": ") +
-                    ToQString(SectionName(*largest, circuit.sections[*largest]))
-              : QString());
-  details_->Show(CurrentSection());
+  tolerance_->setText(ToQString(document.ToleranceText()));
+  pump_->setToolTip(ToQString(kPumpNameCaption) + QLatin1Char(' ') +
+                    (circuit.pump ? ToQString(circuit.pump->name) : ToQString(kNoPump)));
+  pump_->setAccessibleDescription(pump_->toolTip());
+  ShowTotals();
+  ShowWarnings();
+  ShowChosen();
   FitColumns();
   ShowTitle();
   ShowUndo();
@@ -466,6 +607,43 @@ void CircuitWindow::ShowCircuit() {
     recoveryTimer_->start();
   }
   showing_ = false;
+}
+
+// The index circuit's figures, also as the descriptions a screen reader
+// reads with their captions.
+void CircuitWindow::ShowTotals() {
+  const Circuit& circuit = editor_.Get();
+  const CircuitDocument& document = editor_.Document();
+  for (const auto& [label, text] :
+       {std::pair{totalLoss_, document.TotalLossText()}, std::pair{pumpHead_, document.PumpHeadText()}}) {
+    label->setText(ToQString(text));
+    label->setAccessibleDescription(ToQString(text));
+  }
+  static_cast<ElidedLabel*>(indexCircuit_)->SetValue(ToQString(document.IndexCircuitText()));
+  const std::optional<OperatingPoint>& point = document.Figures().resolution.operatingPoint;
+  // Shown with its caption; read as the value under its accessible name.
+  const QString figures = point ? ToQString(OperatingPointText(*point, document.Separator())) : QString();
+  operatingPoint_->setText(point ? Text(kOperatingPointCaption) + QStringLiteral(": ") + figures : QString());
+  operatingPoint_->setToolTip(operatingPoint_->text());
+  operatingPoint_->setAccessibleDescription(figures);
+  const std::optional<std::size_t> largest = document.Figures().largest;
+  static_cast<ElidedLabel*>(largest_)->SetWholeText(
+      largest ? ToQString(kLargestCaption) + QStringLiteral(": ") +
+                    ToQString(SectionName(*largest, circuit.sections[*largest]))
+              : QString());
+}
+
+// What follows the chosen section: its details, and the commands that
+// need one.
+void CircuitWindow::ShowChosen() {
+  const std::optional<std::size_t> current = CurrentSection();
+  details_->Show(current);
+  details_->ShowPresetting(TableChoices(), current && editor_.Document().TerminalOf(*current) != nullptr);
+  if (foldAction_ != nullptr) {
+    const bool branches = current && !editor_.Document().Tree().IsTerminal(*current);
+    foldAction_->setEnabled(branches && !editor_.Collapsed(*current));
+    unfoldAction_->setEnabled(branches && editor_.Collapsed(*current));
+  }
 }
 
 void CircuitWindow::ShowTitle() {

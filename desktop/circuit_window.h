@@ -1,14 +1,18 @@
 // The circuit's window: its name, fluid, fitting data (named with its
-// source) and margin; the sections' table, edited in place with the main
-// window's lists and checks; the selected section's fittings and own lists;
-// the total loss and pump head with the section that contributes most.
+// source), margin, tolerance and pump; the sections' table as a tree,
+// edited in place with the main window's lists and checks, with each
+// terminal's presetting; the warnings; the selected section's fittings, own
+// lists and presetting valve; the index circuit's loss and pump head, the
+// index circuit, the operating point and the section that contributes most.
 // What it shows, checks, undoes and names is the behaviour's
 // (CircuitEditor); the window draws it and turns Qt's events into its calls.
 //
 // Its parts by concern: circuit_window.cpp builds and shows it,
 // circuit_window_files.cpp opens, saves, asks about and recovers files,
 // circuit_window_commands.cpp its menus, the commands on sections, copy and
-// print.
+// print, circuit_window_tree.cpp the commands on the tree and the context
+// menu, circuit_window_presetting.cpp the valve tables, the pump and the
+// presetting list.
 #pragma once
 
 #include <QMainWindow>
@@ -17,11 +21,13 @@
 #include <optional>
 
 #include "circuit_editor.h"
+#include "presetting_inputs.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
@@ -73,6 +79,11 @@ class CircuitWindow : public QMainWindow {
 
   void CopyTable();
   void PrintCircuit();
+  void CopyPresettingList();
+  void PrintPresettingList();
+  // The pump's points and chart; a valve table, new or one of the choices.
+  void EditPump();
+  void EditValveTable(std::optional<std::size_t> choice);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -87,9 +98,13 @@ class CircuitWindow : public QMainWindow {
   QWidget* BuildTable();
   QWidget* BuildEmptyHint();
   QWidget* BuildTotals();
+  QWidget* BuildWarnings();
   void ShowCircuit();
   void ShowTitle();
   void ShowUndo();
+  void ShowTotals();
+  void ShowWarnings();
+  void ShowChosen();
   void FitColumns();
   [[nodiscard]] std::optional<std::size_t> CurrentSection() const;
   void SelectSection(std::size_t section);
@@ -111,9 +126,20 @@ class CircuitWindow : public QMainWindow {
   void BuildMenus();
   void AddSection();
   void AddSectionFromMainWindow();
-  void RemoveSection();
   void MoveSection(int by);
 
+  // circuit_window_tree.cpp
+  void AddBranch();
+  void MoveUnder();
+  // Asks first where the section has branches: with them, or it alone.
+  void RemoveSection();
+  void Fold(std::size_t section, bool folded);
+  void ShowContextMenu(const QPoint& at);
+
+  // circuit_window_presetting.cpp
+  [[nodiscard]] std::vector<ValveTableChoice> TableChoices() const;
+  void ChoosePresetting(std::optional<std::size_t> choice);
+  void ReadLibrary();
   CalculationSource calculation_;
   CircuitEditor editor_;
   CircuitTableModel* model_ = nullptr;
@@ -124,12 +150,28 @@ class CircuitWindow : public QMainWindow {
   QComboBox* fluid_ = nullptr;
   QComboBox* fittingData_ = nullptr;
   QLineEdit* margin_ = nullptr;
+  QLineEdit* tolerance_ = nullptr;
+  QPushButton* pump_ = nullptr;
   QLabel* totalLoss_ = nullptr;
   QLabel* pumpHead_ = nullptr;
+  QLabel* indexCircuit_ = nullptr;
+  QLabel* operatingPoint_ = nullptr;
   QLabel* largest_ = nullptr;
+  QWidget* warningsPanel_ = nullptr;
+  QListWidget* warnings_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
+  QAction* foldAction_ = nullptr;
+  QAction* unfoldAction_ = nullptr;
+  // The user's valve tables, and why their file could not be read (it is
+  // then not written over).
+  std::vector<ValveTable> library_;
+  QString libraryProblem_;
+  // The section the table's current row shows, by its identity: it stays
+  // chosen while edits move it.
+  std::optional<std::uint64_t> currentId_;
   QTimer* recoveryTimer_ = nullptr;
   std::uint64_t keptRevision_ = 0;
   bool showing_ = false;

@@ -38,6 +38,8 @@ void CircuitWindow::BuildMenus() {
   action(file, kSaveCircuitAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { (void)SaveAs(); });
   file->addSeparator();
   action(file, kPrintCircuit, {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { PrintCircuit(); });
+  action(file, kPrintPresettingList, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+         [this] { PrintPresettingList(); });
   file->addSeparator();
   action(file, kCloseCircuit, {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
 
@@ -57,6 +59,7 @@ void CircuitWindow::BuildMenus() {
   edit->addSeparator();
   action(edit, kAddSection, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
          [this] { AddSection(); });
+  action(edit, kAddBranch, {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] { AddBranch(); });
   action(edit, kSectionFromWindow,
          {QKeySequence(Qt::CTRL | Qt::Key_M), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert)},
          [this] { AddSectionFromMainWindow(); });
@@ -70,11 +73,33 @@ void CircuitWindow::BuildMenus() {
       edit, kMoveSectionDown,
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Down)},
       [this] { MoveSection(1); });
+  action(edit, kMoveUnder, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}, [this] { MoveUnder(); });
+  // Folding acts on the table's chosen row; in a field the keys move by words.
+  foldAction_ = action(edit, kCollapseBranches, {QKeySequence(Qt::CTRL | Qt::Key_Left)}, [this] {
+    if (const std::optional<std::size_t> section = CurrentSection()) {
+      Fold(*section, true);
+    }
+  });
+  unfoldAction_ = action(edit, kExpandBranches, {QKeySequence(Qt::CTRL | Qt::Key_Right)}, [this] {
+    if (const std::optional<std::size_t> section = CurrentSection()) {
+      Fold(*section, false);
+    }
+  });
+  for (QAction* fold : {foldAction_, unfoldAction_}) {
+    fold->setShortcutContext(Qt::WidgetShortcut);
+    table_->addAction(fold);
+  }
+  edit->addSeparator();
+  action(edit, kPumpCommand, {}, [this] { EditPump(); });
+  action(edit, kNewValveTable, {}, [this] { EditValveTable(std::nullopt); });
   edit->addSeparator();
   QAction* copy =
       action(edit, kCopyCircuit, QKeySequence::keyBindings(QKeySequence::Copy), [this] { CopyTable(); });
   copy->setShortcutContext(Qt::WidgetShortcut);  // the table's Ctrl+C; a field copies its own selection
   table_->addAction(copy);
+  action(edit, kCopyPresettingList, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+         [this] { CopyPresettingList(); });
+  editMenu_ = edit;
   ShowUndo();
 }
 
@@ -108,20 +133,6 @@ void CircuitWindow::AddSectionFromMainWindow() {
   if (at) {
     SelectSection(*at);
     table_->setFocus();
-  }
-}
-
-void CircuitWindow::RemoveSection() {
-  const std::optional<std::size_t> section = CurrentSection();
-  if (!section || !TakeTyping()) {
-    return;
-  }
-  Command([section](CircuitEditor& e) {
-    e.RemoveSection(*section);
-    return std::optional<Refusal>();
-  });
-  if (!editor_.Get().sections.empty()) {
-    SelectSection(std::min(*section, editor_.Get().sections.size() - 1));
   }
 }
 

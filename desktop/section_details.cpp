@@ -1,5 +1,6 @@
 #include "section_details.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "caption_text.h"
 #include "circuit_texts.h"
 #include "qt_text.h"
 
@@ -114,8 +116,74 @@ SectionDetails::SectionDetails(const CircuitDocument& document, Command command,
       }
     });
   }
+  lists->addTab(BuildPresetting(lists), ToQString(kPresettingTab));
   layout->addWidget(lists, 4);
   Show(std::nullopt);
+}
+
+// A terminal's presetting valve: its table from the list, a new table, the
+// chosen one edited.
+QWidget* SectionDetails::BuildPresetting(QWidget* parent) {
+  presetting_ = new QWidget(parent);
+  presetting_->setObjectName(QStringLiteral("presetting"));
+  auto* layout = new QVBoxLayout(presetting_);
+  layout->setContentsMargins(4, 4, 4, 4);
+  auto* row = new QHBoxLayout;
+  auto* caption = new QLabel(ToQString(kValveTableChoice), presetting_);
+  valveTable_ = new QComboBox(presetting_);
+  valveTable_->setObjectName(QStringLiteral("valveTable"));
+  valveTable_->setAccessibleName(ToQString(WithoutColon(kValveTableChoice)));
+  valveTable_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  valveTable_->setMinimumContentsLength(24);
+  caption->setBuddy(valveTable_);
+  row->addWidget(caption);
+  row->addWidget(valveTable_, 1);
+  layout->addLayout(row);
+  auto* buttons = new QHBoxLayout;
+  newTable_ = new QPushButton(ToQString(kNewValveTable), presetting_);
+  newTable_->setObjectName(QStringLiteral("newValveTable"));
+  editTable_ = new QPushButton(ToQString(kEditValveTable), presetting_);
+  editTable_->setObjectName(QStringLiteral("editValveTable"));
+  buttons->addWidget(newTable_);
+  buttons->addWidget(editTable_);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  presettingNote_ = new QLabel(ToQString(kOnlyOnTerminals), presetting_);
+  presettingNote_->setWordWrap(true);
+  layout->addWidget(presettingNote_);
+  layout->addStretch();
+  // The first item is "no presetting valve"; the choices follow it.
+  connect(valveTable_, &QComboBox::activated, this, [this](int item) {
+    emit PresettingChosen(item > 0 ? std::optional<std::size_t>(item - 1) : std::nullopt);
+  });
+  connect(newTable_, &QPushButton::clicked, this, [this] { emit ValveTableAsked(std::nullopt); });
+  connect(editTable_, &QPushButton::clicked, this, [this] {
+    const int item = valveTable_->currentIndex();
+    if (item > 0) {
+      emit ValveTableAsked(static_cast<std::size_t>(item - 1));
+    }
+  });
+  return presetting_;
+}
+
+void SectionDetails::ShowPresetting(const std::vector<ValveTableChoice>& choices, bool terminal) {
+  const std::optional<std::string>& named =
+      section_ ? document_.Get().sections[*section_].presetting : std::optional<std::string>();
+  valveTable_->clear();
+  valveTable_->addItem(ToQString(kNoPresettingValve));
+  int chosen = 0;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    valveTable_->addItem(ToQString(choices[i].text));
+    if (choices[i].inCircuit && named == choices[i].table.name) {
+      chosen = static_cast<int>(i) + 1;
+    }
+  }
+  valveTable_->setCurrentIndex(chosen);
+  valveTable_->setToolTip(valveTable_->currentText());
+  valveTable_->setEnabled(terminal);
+  editTable_->setEnabled(terminal && chosen > 0);
+  newTable_->setEnabled(section_.has_value());
+  presettingNote_->setVisible(section_.has_value() && !terminal);
 }
 
 QTableWidget* SectionDetails::AddTable(const QString& name, std::string_view caption,
