@@ -43,44 +43,11 @@
 #include "circuit_window.h"
 #include "form1.h"
 #include "message_box_catcher.h"
+#include "question_answer.h"
 
 namespace {
 
 const QString kCircuits = QStringLiteral(SORVANE_CIRCUITS_DIR);
-
-// Answers the next question box with the button of this text; the text the
-// box asked is kept.
-class Answer : public QObject {
- public:
-  explicit Answer(QString button) : button_(std::move(button)) {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || box->icon() != QMessageBox::Question) {
-        return;
-      }
-      asked_ = box->text();
-      QAbstractButton* answer = nullptr;
-      for (QAbstractButton* b : box->buttons()) {
-        buttons_ << b->text();
-        answer = b->text() == button_ ? b : answer;
-      }
-      buttons_.sort();
-      if (answer != nullptr) {
-        timer_.stop();
-        answer->click();
-      }
-    });
-    timer_.start(5);
-  }
-  [[nodiscard]] const QString& Asked() const { return asked_; }
-  [[nodiscard]] const QStringList& Buttons() const { return buttons_; }
-
- private:
-  QString button_;
-  QString asked_;
-  QStringList buttons_;
-  QTimer timer_;
-};
 
 }  // namespace
 
