@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,8 @@
 #include "circuit_window.h"
 #include "form1.h"
 #include "form1_style.h"
+#include "pump_chart.h"
+#include "pump_dialog.h"
 #include "settled_grab.h"
 
 class CircuitScreenTest : public QObject {
@@ -40,11 +43,12 @@ class CircuitScreenTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_));
   }
 
-  // A copy of the worked heating circuit to open.
-  QString KeptCopy() {
-    QString path = home_.filePath(QStringLiteral("heating-v1.kor"));
+  // A copy of a kept circuit to open: the worked heating circuit unless
+  // named.
+  QString KeptCopy(const QString& name = QStringLiteral("heating-v1.kor")) {
+    QString path = home_.filePath(name);
     QFile::remove(path);
-    (void)QFile::copy(QStringLiteral(SORVANE_CIRCUITS_DIR "/heating-v1.kor"), path);
+    (void)QFile::copy(QStringLiteral(SORVANE_CIRCUITS_DIR "/") + name, path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
   }
@@ -86,6 +90,63 @@ class CircuitScreenTest : public QObject {
     }
     QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("totalLoss"))->text(), QStringLiteral("19,238"));
     QVERIFY(window_->findChild<QLabel*>(QStringLiteral("pumpHead"))->isVisible());
+  }
+
+  // A heating system with a pump and a tight tolerance: the tree indented,
+  // the index path marked, the radiators outside the tolerance on its
+  // colour, a warning under the table, the chosen terminal's valve table;
+  // the pump's dialog with its chart.
+  void theTreeLooksRight() {
+    QVERIFY(window_->OpenFile(KeptCopy(QStringLiteral("tree-v2.kor"))));
+    window_->Command([](CircuitEditor& e) {
+      if (auto refusal = e.SetTolerance("5")) {
+        return refusal;
+      }
+      return e.SetPump(Pump{"Keringető", "Adatlap", {{0, 1.5}, {0.2, 1.35}, {0.4, 0.9}}});
+    });
+    auto* table = window_->findChild<QTableView*>(QStringLiteral("sections"));
+    table->setCurrentIndex(table->model()->index(2, static_cast<int>(CircuitColumn::Label)));
+    auto* tabs = window_->findChild<QWidget*>(QStringLiteral("presetting"))->parentWidget();
+    while (tabs != nullptr && qobject_cast<QTabWidget*>(tabs) == nullptr) {
+      tabs = tabs->parentWidget();
+    }
+    QVERIFY(tabs != nullptr);
+    qobject_cast<QTabWidget*>(tabs)->setCurrentWidget(
+        window_->findChild<QWidget*>(QStringLiteral("presetting")));
+    SaveShot(QStringLiteral("circuit-tree"));
+    table->scrollTo(table->model()->index(4, static_cast<int>(CircuitColumn::ResolvedPercent)));
+    const QImage shot = SettledGrab(*window_);
+    // The radiator B's 109,4 % on the colour of a flow outside the tolerance.
+    const QModelIndex cell = table->model()->index(4, static_cast<int>(CircuitColumn::ResolvedPercent));
+    const QRect place = table->visualRect(cell);
+    QVERIFY2(place.isValid() && table->viewport()->rect().contains(place.center()),
+             "the % column is out of sight");
+    const QPoint inside = table->viewport()->mapTo(window_, place.topLeft() + QPoint(3, place.height() / 2));
+    QCOMPARE(shot.pixelColor((QPointF(inside) * window_->devicePixelRatio()).toPoint()),
+             Colour(WindowColour::OutsideTolerance));
+    QVERIFY(window_->findChild<QWidget*>(QStringLiteral("warnings"))->isVisible());
+    QVERIFY(!window_->findChild<QLabel*>(QStringLiteral("operatingPoint"))->text().isEmpty());
+
+    const Circuit& circuit = window_->Document().Get();
+    PumpDialog dialog(
+        circuit.pump, window_->Document().Separator(),
+        [&circuit](const Pump& pump) {
+          Circuit trial = circuit;
+          trial.pump = pump;
+          return MakePumpChart(trial, CalculateCircuit(trial), ",");
+        },
+        window_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage pump = SettledGrab(dialog);
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    pump.save(dir + QStringLiteral("/pump-dialog-%1x.png").arg(dialog.devicePixelRatio()));
+    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("pumpOperatingPoint"))->text().isEmpty());
+    dialog.close();
+    window_->Command([](CircuitEditor& e) {
+      e.Discard();
+      return std::optional<Refusal>();
+    });
   }
 
   // The window, frame and all, lies on the screen's available area.
