@@ -1,6 +1,9 @@
 // The circuit's window with a circuit of N sections against one of a single
 // section, under Qt's offscreen platform: opening the file and drawing the
-// window, and one edit (a section's length) recalculated and drawn again.
+// window, and one edit (a section's length) recalculated and drawn again;
+// the same for a heating system of N terminals (risers of a hundred
+// radiators, each with its presetting valve), where every edit also finds
+// the index circuit, the presettings and re-solves the tree.
 //   QT_QPA_PLATFORM=offscreen circuit_window_bench
 #include <benchmark/benchmark.h>
 
@@ -9,6 +12,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "circuit_file.h"
@@ -43,6 +47,33 @@ QString CircuitFile(std::int64_t sections) {
   return path;
 }
 
+// The kept three-radiator system grown to N radiators: the boiler's
+// section, a riser for every hundred, each radiator as the kept one with
+// its valve table.
+QString TreeFile(std::int64_t terminals) {
+  QString path = Folder().filePath(QStringLiteral("bench-tree-%1.kor").arg(terminals));
+  if (QFile::exists(path)) {
+    return path;
+  }
+  std::ifstream in(SORVANE_CIRCUITS_DIR "/tree-v2.kor");
+  std::stringstream text;
+  text << in.rdbuf();
+  const Circuit kept = *ReadCircuit(text.str(), "tree-v2.kor").circuit;
+  Circuit circuit = kept;
+  circuit.sections = {kept.sections[0]};
+  for (std::int64_t i = 0; i < terminals; ++i) {
+    if (i % 100 == 0) {
+      circuit.sections.push_back(kept.sections[1]);  // a riser under the boiler's section
+    }
+    Section radiator = kept.sections[2];  // the smaller radiator: a thousand stay within 100 m3/h
+    radiator.parent = circuit.sections.size() - 1 - static_cast<std::size_t>(i % 100);
+    radiator.label = "Radiátor " + std::to_string(i + 1);
+    circuit.sections.push_back(radiator);
+  }
+  std::ofstream(path.toStdString()) << WriteCircuit(circuit);
+  return path;
+}
+
 // A new, empty circuit: nothing to ask about before the next file.
 void StartAfresh(CircuitWindow& window) {
   window.Command([](CircuitEditor& e) {
@@ -63,10 +94,22 @@ void BM_OpenAndDraw(benchmark::State& state) {
   StartAfresh(*window);
 }
 
-void BM_EditAndDraw(benchmark::State& state) {
+void BM_OpenAndDrawTree(benchmark::State& state) {
+  const QString path = TreeFile(state.range(0));
   Form1 form;
   CircuitWindow* window = form.ShowCircuitWindow();
-  (void)window->OpenFile(CircuitFile(state.range(0)));
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    StartAfresh(*window);
+    benchmark::DoNotOptimize(window->OpenFile(path));
+    benchmark::DoNotOptimize(window->grab());
+  }
+  StartAfresh(*window);
+}
+
+void EditAndDraw(benchmark::State& state, const QString& path) {
+  Form1 form;
+  CircuitWindow* window = form.ShowCircuitWindow();
+  (void)window->OpenFile(path);
   int length = 6;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     length = length == 6 ? 7 : 6;
@@ -78,10 +121,15 @@ void BM_EditAndDraw(benchmark::State& state) {
   StartAfresh(*window);  // nothing left to ask about
 }
 
+void BM_EditAndDraw(benchmark::State& state) { EditAndDraw(state, CircuitFile(state.range(0))); }
+void BM_EditAndDrawTree(benchmark::State& state) { EditAndDraw(state, TreeFile(state.range(0))); }
+
 }  // namespace
 
 BENCHMARK(BM_OpenAndDraw)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditAndDraw)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndDrawTree)->Arg(3)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditAndDrawTree)->Arg(3)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
