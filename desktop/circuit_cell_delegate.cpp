@@ -24,7 +24,7 @@ std::size_t SectionAt(const QModelIndex& index) {
 // The triangle's square at the start of the label's room.
 QRect TriangleBox(const QRect& cell, const QModelIndex& index, const QFontMetrics& metrics) {
   const int side = metrics.height();
-  const int depth = index.data(CircuitTableModel::kIndentRole).toInt();
+  const int depth = index.data(CircuitTableModel::IndentRole).toInt();
   return {cell.left() + 2 + depth * side, cell.center().y() - side / 2, side, side};
 }
 
@@ -37,7 +37,7 @@ int CircuitCellDelegate::Indent(const QModelIndex& index, const QFontMetrics& me
   if (ColumnAt(index) != CircuitColumn::Label) {
     return 0;
   }
-  return 2 + (index.data(CircuitTableModel::kIndentRole).toInt() + 1) * metrics.height();
+  return 2 + (index.data(CircuitTableModel::IndentRole).toInt() + 1) * metrics.height();
 }
 
 void CircuitCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -57,11 +57,11 @@ void CircuitCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   const QColor ink = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
-  if (index.data(CircuitTableModel::kBranchesRole).toBool()) {
+  if (index.data(CircuitTableModel::BranchesRole).toBool()) {
     // Pointing right while folded, down while open.
     const QRectF box = TriangleBox(opt.rect, index, opt.fontMetrics).adjusted(3, 3, -3, -3);
     QPainterPath triangle;
-    if (index.data(CircuitTableModel::kCollapsedRole).toBool()) {
+    if (index.data(CircuitTableModel::CollapsedRole).toBool()) {
       triangle.moveTo(box.left() + box.width() * 0.2, box.top());
       triangle.lineTo(box.right() - box.width() * 0.1, box.center().y());
       triangle.lineTo(box.left() + box.width() * 0.2, box.bottom());
@@ -85,7 +85,7 @@ void CircuitCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 bool CircuitCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                       const QStyleOptionViewItem& option, const QModelIndex& index) {
   if (event->type() == QEvent::MouseButtonPress && ColumnAt(index) == CircuitColumn::Label &&
-      index.data(CircuitTableModel::kBranchesRole).toBool()) {
+      index.data(CircuitTableModel::BranchesRole).toBool()) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton &&
         TriangleBox(option.rect, index, option.fontMetrics).contains(mouse->position().toPoint())) {

@@ -32,7 +32,7 @@ QIcon IndexPathMark() {
   triangle.closeSubpath();
   painter.fillPath(triangle, Colour(WindowColour::DarkRed));
   painter.end();
-  return QIcon(pixmap);
+  return {pixmap};
 }
 
 }  // namespace
@@ -137,11 +137,11 @@ QVariant CircuitTableModel::data(const QModelIndex& index, int role) const {
       const QString description = Description(section, column.column);
       return description.isEmpty() ? QVariant() : QVariant(description);
     }
-    case kIndentRole:
+    case IndentRole:
       return sorted_ ? 0 : row.indent;
-    case kBranchesRole:
+    case BranchesRole:
       return !sorted_ && row.branches;
-    case kCollapsedRole:
+    case CollapsedRole:
       return row.collapsed;
     default:
       return {};
@@ -160,8 +160,8 @@ QVariant CircuitTableModel::headerData(int section, Qt::Orientation orientation,
       case Qt::DisplayRole:
         return QString::number(row.section + 1);
       case Qt::DecorationRole: {
-        static const QIcon mark = IndexPathMark();
-        return row.onIndexPath ? mark : QVariant();
+        static const QIcon kMark = IndexPathMark();
+        return row.onIndexPath ? kMark : QVariant();
       }
       case Qt::FontRole: {
         QFont bold;
@@ -243,7 +243,7 @@ std::vector<OutlineRow> CircuitTableModel::Rows() const {
   const auto& figures = editor_.Document().Figures().sections;
   rows.clear();
   for (std::size_t s = 0; s < figures.size(); ++s) {
-    rows.push_back({s, 0, false, false, editor_.Document().OnIndexPath(s)});
+    rows.push_back({s, 0, 0, false, false, editor_.Document().OnIndexPath(s)});
   }
   std::stable_sort(rows.begin(), rows.end(), [&figures, this](const OutlineRow& a, const OutlineRow& b) {
     return order_ == Qt::DescendingOrder ? figures[a.section].totalPa > figures[b.section].totalPa

@@ -21,7 +21,7 @@ class CircuitTableModel : public QAbstractTableModel {
  public:
   // What the label's cell tells its delegate: how deep the section lies,
   // whether it has branches and whether they are folded away.
-  enum Role { kIndentRole = Qt::UserRole + 1, kBranchesRole, kCollapsedRole };
+  enum Role { IndentRole = Qt::UserRole + 1, BranchesRole, CollapsedRole };
 
   // A cell's new text, or a list position for the pipe type and size; true
   // when the window took it.

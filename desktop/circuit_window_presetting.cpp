@@ -94,11 +94,11 @@ void CircuitWindow::EditValveTable(std::optional<std::size_t> choice) {
   }
   const std::optional<std::size_t> section = CurrentSection();
   if (edited != nullptr && edited->inCircuit) {
-    const ValveTable table = dialog.Table();
+    const ValveTable& table = dialog.Table();
     Command([&before, &table](CircuitEditor& e) { return e.ReplaceValveTable(before.name, table); });
   } else if (section && editor_.Document().TerminalOf(*section) != nullptr) {
     // A table made or taken from the library goes to the chosen terminal.
-    const ValveTable table = dialog.Table();
+    const ValveTable& table = dialog.Table();
     Command([section, &table](CircuitEditor& e) { return e.SetPresetting(*section, table); });
   } else {
     ShowCircuit();
@@ -124,7 +124,7 @@ void CircuitWindow::EditPump() {
   const bool taken = dialog.exec() == QDialog::Accepted;
   messageOpen_ = false;
   if (taken) {
-    const std::optional<Pump> pump = dialog.Taken();
+    const std::optional<Pump>& pump = dialog.Taken();
     Command([&pump](CircuitEditor& e) { return e.SetPump(pump); });
   }
 }

@@ -49,7 +49,7 @@ void CircuitWindow::MoveUnder() {
     if (target.parent == parent) {
       current = static_cast<int>(items.size());
     }
-    items << QString(target.indent * 4, QLatin1Char(' ')) + ToQString(target.text);
+    items << QString(static_cast<qsizetype>(target.indent) * 4, QLatin1Char(' ')) + ToQString(target.text);
   }
   QInputDialog dialog(this);
   dialog.setWindowTitle(ToQString(kMoveUnderTitle));

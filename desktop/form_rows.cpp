@@ -70,6 +70,7 @@ std::vector<FormRow> FormRows::Rows() const {
     const QTableWidgetItem* item = table_->item(row, column);
     return item != nullptr ? item->text().toStdString() : std::string();
   };
+  rows.reserve(static_cast<std::size_t>(table_->rowCount()));
   for (int r = 0; r < table_->rowCount(); ++r) {
     rows.push_back({text(r, 0), text(r, 1)});
   }

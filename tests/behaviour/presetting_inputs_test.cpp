@@ -42,32 +42,32 @@ TEST(PresettingInputs, ValveTableRowsAreReadOrRefusedByRow) {
   struct Case {
     ValveTableTexts texts;
     FormField field;
-    std::optional<std::size_t> row;
     int column;
+    std::optional<std::size_t> row;
     std::string message;
   };
   const std::vector<FormRow> stepped{{"1", "0,1"}, {"", ""}, {"2", "0,3"}};
   const Case cases[] = {
       {{"", "Adatlap", ValveKind::Stepped, stepped},
        FormField::Name,
-       std::nullopt,
        0,
+       std::nullopt,
        "Név: a szelep táblázatának neve nem lehet üres"},
       {{"T", " ", ValveKind::Stepped, stepped},
        FormField::Source,
-       std::nullopt,
        0,
+       std::nullopt,
        "Forrás: meg kell adni a táblázat forrását (a gyártó adatlapja vagy mérés)"},
       // Rows are counted as the dialog shows them, empty ones too.
       {{"T", "S", ValveKind::Stepped, {{"1", "0,1"}, {"", ""}, {"2", "x"}}},
        FormField::Rows,
-       2,
        1,
+       2,
        "3. sor: Kérem adjon meg számot!"},
       {{"T", "S", ValveKind::Stepped, {{"1", "0,3"}, {"", ""}, {"2", "0,3"}}},
        FormField::Rows,
-       2,
        1,
+       2,
        "3. sor: a Kv állásról állásra nőjön!"},
       {{"T", "S", ValveKind::Stepped, {{"", "0,1"}}},
        FormField::Rows,
@@ -81,8 +81,8 @@ TEST(PresettingInputs, ValveTableRowsAreReadOrRefusedByRow) {
        "1. sor: Kérem adjon meg számot!"},
       {{"T", "S", ValveKind::Continuous, {{"2", "0,1"}, {"1", "0,2"}}},
        FormField::Rows,
-       1,
        0,
+       1,
        "2. sor: a folyamatos beállítású szelep állásai számok, növekvő sorrendben"},
       {{"T", "S", ValveKind::Stepped, {{"", ""}}},
        FormField::Rows,
@@ -93,7 +93,7 @@ TEST(PresettingInputs, ValveTableRowsAreReadOrRefusedByRow) {
   for (const Case& c : cases) {
     const auto refused = ValveTableOf(c.texts, ",");
     ASSERT_TRUE(std::holds_alternative<FormRefusal>(refused)) << c.message;
-    const FormRefusal& r = std::get<FormRefusal>(refused);
+    const auto& r = std::get<FormRefusal>(refused);
     EXPECT_EQ(r.message.text, c.message);
     EXPECT_EQ(r.message.title, kInputErrorTitle);
     EXPECT_EQ(r.field, c.field) << c.message;
@@ -136,7 +136,8 @@ TEST(PresettingInputs, TheLibraryFileIsReadAsACircuitsTablesAre) {
        R"({"name": "A", "source": "S", "kind": "stepped", "settings": [{"setting": "1", "kv_m3h": 0.2}]},)"
        R"({"name": "A", "source": "S", "kind": "stepped", "settings": [{"setting": "1", "kv_m3h": 0.3}]}]})",
        "„szelepek.json”: „valveTables” 2. elem, „name”: két szeleptáblázat neve is „A”"},
-      {std::string(9 * 1024 * 1024, ' '), "„szelepek.json”: túl nagy: a körfájl legfeljebb 8 MB lehet"},
+      {std::string(std::size_t{9} * 1024 * 1024, ' '),
+       "„szelepek.json”: túl nagy: a körfájl legfeljebb 8 MB lehet"},
   };
   for (const auto& [bad, message] : refused) {
     const ReadValveLibraryResult r = ReadValveLibrary(bad, "szelepek.json");

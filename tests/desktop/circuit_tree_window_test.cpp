@@ -102,7 +102,8 @@ class CircuitTreeWindowTest : public QObject {
   [[nodiscard]] QStringList Outline() const {
     QStringList rows;
     for (int row = 0; row < Table()->model()->rowCount(); ++row) {
-      rows << QString(2 * Data(row, CircuitColumn::Label, CircuitTableModel::kIndentRole).toInt(),
+      rows << QString(static_cast<qsizetype>(2) *
+                          Data(row, CircuitColumn::Label, CircuitTableModel::IndentRole).toInt(),
                       QLatin1Char(' ')) +
                   Cell(row, CircuitColumn::Label);
     }
@@ -130,19 +131,20 @@ class CircuitTreeWindowTest : public QObject {
   }
   void Trigger(const QString& text) {
     QAction* action = Action(text);
-    QVERIFY2(action != nullptr, qPrintable(text));
-    QVERIFY2(action->isEnabled(), qPrintable(text));
-    action->trigger();
+    QVERIFY2(action != nullptr && action->isEnabled(), qPrintable(text));
+    if (action != nullptr) {
+      action->trigger();
+    }
   }
   void Undo() {
     QApplication::setActiveWindow(window_);
     QTest::keySequence(window_, QKeySequence::Undo);
   }
   static const QStringList& TreeOutline() {
-    static const QStringList outline{QStringLiteral("Kazán – osztó"), QStringLiteral("  Felszálló A"),
-                                     QStringLiteral("    Radiátor A1"), QStringLiteral("    Radiátor A2"),
-                                     QStringLiteral("  Radiátor B")};
-    return outline;
+    static const QStringList kOutline{QStringLiteral("Kazán – osztó"), QStringLiteral("  Felszálló A"),
+                                      QStringLiteral("    Radiátor A1"), QStringLiteral("    Radiátor A2"),
+                                      QStringLiteral("  Radiátor B")};
+    return kOutline;
   }
 
  private slots:
@@ -230,7 +232,7 @@ class CircuitTreeWindowTest : public QObject {
     Select(1);
     Trigger(QStringLiteral("Leágazás"));
     QCOMPARE(Table()->model()->rowCount(), 6);
-    QCOMPARE(Data(4, CircuitColumn::Label, CircuitTableModel::kIndentRole).toInt(), 2);
+    QCOMPARE(Data(4, CircuitColumn::Label, CircuitTableModel::IndentRole).toInt(), 2);
     QCOMPARE(Table()->currentIndex().row(), 4);  // the new branch, after its siblings
     QCOMPARE(Cell(4, CircuitColumn::Label), QStringLiteral("Szakasz 6"));
     QCOMPARE(Cell(5, CircuitColumn::Label), QStringLiteral("Radiátor B"));
