@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "circuit_texts.h"
+#include "window_texts.h"
 
 std::vector<OutlineRow> OutlineOf(const CircuitDocument& document,
                                   const std::function<bool(std::uint64_t)>& collapsed) {
@@ -42,4 +43,16 @@ std::vector<MoveTarget> MoveTargetsOf(const CircuitDocument& document, std::size
     }
   }
   return targets;
+}
+
+std::vector<WarningLine> WarningLinesOf(const CircuitDocument& document) {
+  const CircuitFigures& figures = document.Figures();
+  std::vector<WarningLine> lines;
+  if (!figures.resolution.solved && !figures.resolution.reason.empty()) {
+    lines.push_back({WrittenWithSeparator(figures.resolution.reason, document.Separator()), std::nullopt});
+  }
+  for (const CircuitWarning& warning : figures.warnings) {
+    lines.push_back({WrittenWithSeparator(warning.message, document.Separator()), warning.section});
+  }
+  return lines;
 }

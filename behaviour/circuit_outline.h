@@ -42,3 +42,12 @@ struct MoveTarget {
   std::string text;
 };
 std::vector<MoveTarget> MoveTargetsOf(const CircuitDocument& document, std::size_t section);
+
+// The warnings the windows list under the table, each with the section it
+// names (none for the circuit as a whole): why the re-solve gave no
+// figures first, then every warning, in the circuit's decimal separator.
+struct WarningLine {
+  std::string text;
+  std::optional<std::size_t> section;
+};
+std::vector<WarningLine> WarningLinesOf(const CircuitDocument& document);

@@ -431,17 +431,11 @@ QWidget* CircuitWindow::BuildWarnings() {
 }
 
 void CircuitWindow::ShowWarnings() {
-  const CircuitDocument& document = editor_.Document();
-  const CircuitFigures& figures = document.Figures();
   QStringList lines;
   std::vector<std::optional<std::size_t>> sections;
-  if (!figures.resolution.solved && !figures.resolution.reason.empty()) {
-    lines << ToQString(WrittenWithSeparator(figures.resolution.reason, document.Separator()));
-    sections.emplace_back();
-  }
-  for (const CircuitWarning& warning : figures.warnings) {
-    lines << ToQString(WrittenWithSeparator(warning.message, document.Separator()));
-    sections.push_back(warning.section);
+  for (const WarningLine& line : WarningLinesOf(editor_.Document())) {
+    lines << ToQString(line.text);
+    sections.push_back(line.section);
   }
   bool same = warnings_->count() == lines.size();
   for (int i = 0; same && i < lines.size(); ++i) {
