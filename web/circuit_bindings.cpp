@@ -9,11 +9,14 @@
 
 #include "circuit_editor.h"
 #include "circuit_file.h"
+#include "circuit_report.h"
 #include "circuit_sheet.h"
 #include "circuit_texts.h"
 #include "css_colour.h"
 #include "form_behaviour.h"
 #include "js_values.h"
+#include "presetting_inputs.h"
+#include "presetting_list.h"
 #include "window_texts.h"
 
 namespace {
@@ -103,6 +106,16 @@ class CircuitPage {
     out.set("largestName", figures.largest ? SectionName(*figures.largest, circuit.sections[*figures.largest])
                                            : std::string());
     out.set("count", static_cast<int>(circuit.sections.size()));
+    out.set("tolerance", document.ToleranceText());
+    out.set("indexCircuit", document.IndexCircuitText());
+    const std::optional<OperatingPoint>& point = figures.resolution.operatingPoint;
+    out.set("operatingPoint", point ? OperatingPointText(*point, document.Separator()) : std::string());
+    out.set("warnings", Array(WarningLinesOf(document), [](const WarningLine& line) {
+              val w = val::object();
+              w.set("text", line.text);
+              w.set("section", line.section ? static_cast<int>(*line.section) : -1);
+              return w;
+            }));
     out.set("canUndo", editor_.CanUndo());
     out.set("canRedo", editor_.CanRedo());
     out.set("undoText", editor_.UndoText());
@@ -110,23 +123,45 @@ class CircuitPage {
     out.set("modified", editor_.Modified());
     return out;
   }
-  // Every section's texts at once, for a page that draws only what changed:
-  // the cells joined by U+001F, the rows by U+001E; and each row's band.
+  // The shown rows' texts at once, in the tree's reading order (a folded
+  // section's branches left out), for a page that draws only what changed:
+  // the cells joined by U+001F, the rows by U+001E; each row's band; and
+  // each row's section, indent and marks (1: has branches, 2: folded, 4: on
+  // the index path, 8: its flow outside the tolerance, 16: its flow the sum
+  // of its branches).
   [[nodiscard]] val Rows() const {
     const CircuitDocument& document = editor_.Document();
     std::string cells;
     std::string bands;
-    for (std::size_t i = 0; i < editor_.Get().sections.size(); ++i) {
-      const std::vector<std::string>& row = document.Cells(i);
-      for (std::size_t c = 0; c < row.size(); ++c) {
-        cells.append(c == 0 ? (i == 0 ? "" : "\x1e") : "\x1f").append(row[c]);
+    val sections = val::array();
+    val indents = val::array();
+    val marks = val::array();
+    int i = 0;
+    for (const OutlineRow& row : editor_.Outline()) {
+      const std::vector<std::string>& texts = document.Cells(row.section);
+      for (std::size_t c = 0; c < texts.size(); ++c) {
+        cells.append(c == 0 ? (i == 0 ? "" : "\x1e") : "\x1f").append(texts[c]);
       }
-      bands += static_cast<char>('0' + static_cast<int>(document.Figures().sections[i].calculation.band));
+      bands += static_cast<char>('0' +
+                                 static_cast<int>(document.Figures().sections[row.section].calculation.band));
+      sections.set(i, static_cast<int>(row.section));
+      indents.set(i, row.indent);
+      marks.set(i, (row.branches ? 1 : 0) | (row.collapsed ? 2 : 0) | (row.onIndexPath ? 4 : 0) |
+                       (document.OutsideTolerance(row.section) ? 8 : 0) |
+                       (editor_.Get().sections[row.section].flowFromBranches ? 16 : 0));
+      ++i;
     }
     val out = val::object();
     out.set("cells", cells);
     out.set("bands", bands);
+    out.set("sections", sections);
+    out.set("indents", indents);
+    out.set("marks", marks);
     return out;
+  }
+  // A section's texts in the columns' order.
+  [[nodiscard]] val Cells(int section) const {
+    return Array(editor_.Document().Cells(At(section)), [](const std::string& cell) { return cell; });
   }
   // A section's pipe type and size, by list position.
   [[nodiscard]] val Choices(int section) const {
@@ -154,6 +189,7 @@ class CircuitPage {
     }
   }
   val SetMargin(const std::string& text) { return RefusalValue(editor_.SetMargin(text)); }
+  val SetTolerance(const std::string& text) { return RefusalValue(editor_.SetTolerance(text)); }
 
   [[nodiscard]] val Fittings(int section) const {
     return Array(editor_.Document().FittingRows(At(section)), [](const FittingRow& row) {
@@ -202,6 +238,98 @@ class CircuitPage {
     return PlacedValue(editor_.InsertFromCalculation(Selected(selected), offer, kSectionFromCalculation));
   }
   void RemoveSection(int section) { editor_.RemoveSection(At(section)); }
+
+  // The tree: a branch under the selected section (-1: a new section fed
+  // by the pump), the places a section may move to with its branches
+  // ([{text, indent}], the first the pump), the move to one of them, the
+  // question before taking away a section with branches (empty: none), the
+  // section taken away with them, and its branches folded or shown.
+  val AddBranch(int selected) { return PlacedValue(editor_.AddBranch(Selected(selected))); }
+  [[nodiscard]] val MoveTargets(int section) const {
+    return Array(editor_.MoveTargets(At(section)), [](const MoveTarget& target) {
+      val t = val::object();
+      t.set("text", target.text);
+      t.set("indent", target.indent);
+      t.set("parent", target.parent ? static_cast<int>(*target.parent) : -1);
+      return t;
+    });
+  }
+  val MoveUnder(int section, int parent) {
+    return PlacedValue(editor_.MoveUnder(At(section), Selected(parent)));
+  }
+  [[nodiscard]] std::string RemoveQuestion(int section) const { return editor_.RemoveQuestion(At(section)); }
+  void RemoveWithBranches(int section) { editor_.RemoveWithBranches(At(section)); }
+  void SetCollapsed(int section, bool collapsed) { editor_.SetCollapsed(At(section), collapsed); }
+  void Reveal(int section) { editor_.Reveal(At(section)); }
+  [[nodiscard]] int ParentOf(int section) const {
+    const std::optional<std::size_t>& parent = editor_.Get().sections[At(section)].parent;
+    return parent ? static_cast<int>(*parent) : -1;
+  }
+  // "3. szakasz („Felszálló 1”)"
+  [[nodiscard]] std::string NameOf(int section) const {
+    return SectionName(At(section), editor_.Get().sections[At(section)]);
+  }
+
+  // A terminal's valve: the tables it may take (the circuit's, then those
+  // of the library, the browser's kept text; [{text, inCircuit}]), whether
+  // it is a terminal, the chosen table's place among them (-1: none), and
+  // the choice (-1: no presetting valve).
+  [[nodiscard]] val ValveChoices(const std::string& library) const {
+    return Array(ValveTableChoices(editor_.Get(), Library(library)), [](const ValveTableChoice& choice) {
+      val c = val::object();
+      c.set("text", choice.text);
+      c.set("inCircuit", choice.inCircuit);
+      return c;
+    });
+  }
+  [[nodiscard]] bool IsTerminal(int section) const {
+    return editor_.Document().TerminalOf(At(section)) != nullptr;
+  }
+  [[nodiscard]] int ChosenValve(int section) const {
+    const std::optional<std::string>& named = editor_.Get().sections[At(section)].presetting;
+    const std::vector<ValveTableChoice> choices = ValveTableChoices(editor_.Get(), {});
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+      if (named == choices[i].table.name) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  }
+  val ChooseValve(int section, int choice, const std::string& library) {
+    const std::vector<ValveTableChoice> choices = ValveTableChoices(editor_.Get(), Library(library));
+    std::optional<ValveTable> table;
+    if (choice >= 0 && static_cast<std::size_t>(choice) < choices.size()) {
+      table = choices[static_cast<std::size_t>(choice)].table;
+    }
+    return RefusalValue(editor_.SetPresetting(At(section), table));
+  }
+
+  // The fitter's presetting list, to print and to copy.
+  [[nodiscard]] val PresettingList(const std::string& printedAt) const {
+    const CircuitDocument& document = editor_.Document();
+    const ::PresettingList list = MakePresettingList(document.Get(), document.Figures(), document.Separator(),
+                                                     printedAt, editor_.FileName());
+    val out = val::object();
+    out.set("title", list.documentTitle);
+    out.set("heading", list.heading);
+    out.set("time", list.time);
+    out.set("subtitle", list.title);
+    out.set("facts", Pairs(list.facts));
+    out.set("columns", Array(list.columns, [](const CircuitSheetColumn& column) {
+              val c = val::object();
+              c.set("caption", Text(column.caption));
+              c.set("number", column.number);
+              return c;
+            }));
+    out.set("rows", Array(list.rows, [](const std::vector<std::string>& row) {
+              return Array(row, [](const std::string& cell) { return cell; });
+            }));
+    out.set("outside", Array(list.outsideTolerance, [](bool outside) { return outside; }));
+    out.set("note", list.note);
+    out.set("text", PresettingListText(list));
+    out.set("html", PresettingListHtml(list));
+    return out;
+  }
   val MoveSection(int section, int by) { return PlacedValue(editor_.MoveSection(At(section), by)); }
 
   [[nodiscard]] val Sheet(const std::string& printedAt) const {
@@ -247,6 +375,14 @@ class CircuitPage {
 
  private:
   static std::size_t At(int position) { return static_cast<std::size_t>(position); }
+  // The browser's kept library: none where it cannot be read.
+  static std::vector<ValveTable> Library(const std::string& text) {
+    if (text.empty()) {
+      return {};
+    }
+    ReadValveLibraryResult read = ReadValveLibrary(text, "valve-tables.json");
+    return read.tables ? std::move(*read.tables) : std::vector<ValveTable>{};
+  }
   CircuitEditor editor_;
 };
 
@@ -269,6 +405,14 @@ val CircuitColumnsValue() {
       kind = "gradient";
     }
     c.set("kind", std::string(kind));
+    // The columns whose cells carry marks of their own.
+    const char* mark = "";
+    if (column.column == CircuitColumn::Flow) {
+      mark = "flow";
+    } else if (column.column == CircuitColumn::ResolvedPercent) {
+      mark = "resolved";
+    }
+    c.set("mark", std::string(mark));
     return c;
   });
 }
@@ -343,6 +487,22 @@ EMSCRIPTEN_BINDINGS(sorvane_flow_circuit) {
       .function("redo", &CircuitPage::Redo)
       .function("view", &CircuitPage::View)
       .function("rows", &CircuitPage::Rows)
+      .function("cells", &CircuitPage::Cells)
+      .function("setTolerance", &CircuitPage::SetTolerance)
+      .function("addBranch", &CircuitPage::AddBranch)
+      .function("moveTargets", &CircuitPage::MoveTargets)
+      .function("moveUnder", &CircuitPage::MoveUnder)
+      .function("removeQuestion", &CircuitPage::RemoveQuestion)
+      .function("removeWithBranches", &CircuitPage::RemoveWithBranches)
+      .function("setCollapsed", &CircuitPage::SetCollapsed)
+      .function("reveal", &CircuitPage::Reveal)
+      .function("parentOf", &CircuitPage::ParentOf)
+      .function("nameOf", &CircuitPage::NameOf)
+      .function("valveChoices", &CircuitPage::ValveChoices)
+      .function("isTerminal", &CircuitPage::IsTerminal)
+      .function("chosenValve", &CircuitPage::ChosenValve)
+      .function("chooseValve", &CircuitPage::ChooseValve)
+      .function("presettingList", &CircuitPage::PresettingList)
       .function("choices", &CircuitPage::Choices)
       .function("setCell", &CircuitPage::SetCell)
       .function("choosePipeType", &CircuitPage::ChoosePipeType)

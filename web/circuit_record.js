@@ -84,18 +84,77 @@ export function makeCircuitRecord(module, page, say) {
     }
     return sheet.title;
   }
+  // The fitter's presetting list, printed on its own (A4 portrait, its
+  // captions on every page) by its button.
+  function drawPresetting() {
+    const list = page.presettingList(now());
+    const box = byId('presetting-sheet');
+    box.textContent = '';
+    const head = element('header', 'sheet-head');
+    head.append(element('h1', '', list.heading), element('p', 'sheet-time', list.time));
+    box.append(head, element('p', 'sheet-subtitle', list.subtitle));
+    const facts = element('table', 'sheet-inputs');
+    for (const fact of list.facts) {
+      const tr = element('tr');
+      tr.append(element('th', '', fact.caption), element('td', '', fact.value));
+      facts.append(tr);
+    }
+    box.append(facts);
+    if (list.rows.length > 0) {
+      const table = element('table', 'circuit-sheet-table presetting-table');
+      const thead = element('thead');
+      const header = element('tr');
+      for (const column of list.columns) {
+        header.append(element('th', column.number ? 'number' : '', column.caption));
+      }
+      thead.append(header);
+      const tbody = element('tbody');
+      list.rows.forEach((cells, r) => {
+        const tr = element('tr', list.outside[r] ? 'outside-tolerance' : '');
+        cells.forEach((text, c) => tr.append(element('td', list.columns[c].number ? 'number' : '', text)));
+        tbody.append(tr);
+      });
+      table.append(thead, tbody);
+      box.append(table);
+    }
+    if (list.note) {
+      box.append(element('p', 'sheet-note', list.note));
+    }
+    return list.title;
+  }
+  byId('copy-presetting').addEventListener('click', async () => {
+    const list = page.presettingList('');
+    try {
+      await navigator.clipboard.write([
+        new ClipboardItem({
+          'text/plain': new Blob([list.text], { type: 'text/plain' }),
+          'text/html': new Blob([list.html], { type: 'text/html' }),
+        }),
+      ]);
+      say(texts.copied);
+    } catch {
+      say(texts.copyRefused);
+    }
+  });
+
   let shownTitle = '';
   window.addEventListener('beforeprint', () => {
     if (document.body.classList.contains('circuit-shown')) {
       shownTitle = document.title;
-      document.title = drawSheet(); // a PDF saved from it is named after the circuit
+      const presetting = document.body.classList.contains('printing-presetting');
+      document.title = presetting ? drawPresetting() : drawSheet(); // a PDF saved from it is named after the circuit
     }
   });
   window.addEventListener('afterprint', () => {
+    document.body.classList.remove('printing-presetting');
     if (shownTitle) {
       document.title = shownTitle;
       shownTitle = '';
     }
   });
   byId('print-circuit').addEventListener('click', () => window.print());
+  byId('print-presetting').addEventListener('click', () => {
+    document.body.classList.add('printing-presetting');
+    window.print();
+  });
 }

@@ -1,8 +1,12 @@
 // The circuit's sections as a table: a row a section on a wide screen, a
 // card a section on a phone (the style sheet lays the rows out as cards,
-// each cell with its column's caption). The label's button chooses the
-// section to edit; the gradient stands on its band's colour, with the band
-// in words where colours are not; the largest contributor is in bold.
+// each cell with its column's caption), in the tree's reading order, each
+// indented under the section that feeds it, a section with branches with a
+// button that folds them away. The label's button chooses the section to
+// edit; the gradient stands on its band's colour, with the band in words
+// where colours are not; the largest contributor is in bold; the index
+// circuit's path is marked, a flow outside the tolerance coloured, a
+// summed flow greyed, each also told in words.
 //
 // The table is one stop for the Tab key: the chosen section's button (or the
 // first), and the arrow keys, Home and End go from section to section; Tab
@@ -23,7 +27,22 @@ function cell(tag, caption) {
   return c;
 }
 
-export function makeSectionsTable(columns, bands, onSelect) {
+// A row's marks, as the module gives them.
+const BRANCHES = 1;
+const FOLDED = 2;
+const ON_PATH = 4;
+const OUTSIDE = 8;
+const SUMMED = 16;
+
+// Words a screen reader gets where the eye gets a mark.
+function note(text) {
+  const span = document.createElement('span');
+  span.className = 'visually-hidden';
+  span.textContent = `, ${text}`;
+  return span;
+}
+
+export function makeSectionsTable(columns, bands, texts, onSelect, onFold) {
   const head = byId('circuit-columns');
   for (const column of columns) {
     const th = document.createElement('th');
@@ -40,9 +59,11 @@ export function makeSectionsTable(columns, bands, onSelect) {
     head.append(th);
   }
   const gradient = columns.findIndex((column) => column.kind === 'gradient');
+  const flow = columns.findIndex((column) => column.mark === 'flow');
+  const resolved = columns.findIndex((column) => column.mark === 'resolved');
   const body = byId('circuit-rows');
-  const rows = []; // each row's element, its cells' elements, texts and band
-  let selected = -1;
+  const rows = []; // each row's element, its cells' elements, texts, band, section and marks
+  let selected = -1; // the chosen section's row
   let largest = -1;
 
   function newRow(i) {
@@ -52,15 +73,32 @@ export function makeSectionsTable(columns, bands, onSelect) {
       td.classList.toggle('number', column.number);
       if (c === 0) {
         td.scope = 'row';
+        const fold = document.createElement('button');
+        fold.type = 'button';
+        fold.className = 'fold';
+        fold.tabIndex = -1;
+        fold.hidden = true;
+        fold.addEventListener('click', () => onFold(rows[i].section, !(rows[i].marks & FOLDED)));
         const choose = document.createElement('button');
         choose.type = 'button';
         choose.className = 'choose-section';
         choose.id = `choose-section-${i}`;
         choose.setAttribute('aria-pressed', 'false');
         choose.tabIndex = -1;
-        choose.addEventListener('click', () => onSelect(i));
+        choose.addEventListener('click', () => onSelect(rows[i].section));
         choose.addEventListener('keydown', (event) => step(event, i));
-        td.append(choose);
+        const path = document.createElement('span');
+        path.className = 'path-mark';
+        path.setAttribute('aria-hidden', 'true');
+        path.textContent = '▶';
+        choose.append(document.createElement('span'), note(texts.onIndexPath), note(texts.branchesHidden));
+        td.append(path, fold, choose);
+      }
+      if (c === flow) {
+        td.append(document.createElement('span'), note(texts.flowFromBranchesNote));
+      }
+      if (c === resolved) {
+        td.append(document.createElement('span'), note(texts.outsideToleranceNote));
       }
       if (c === gradient) {
         const figure = document.createElement('span');
@@ -71,7 +109,7 @@ export function makeSectionsTable(columns, bands, onSelect) {
       tr.append(td);
       return td;
     });
-    return { tr, cells, texts: [], band: '' };
+    return { tr, cells, texts: [], band: '', section: -1, marks: -1, indent: -1 };
   }
 
   function write(row, i, c, text) {
@@ -81,8 +119,8 @@ export function makeSectionsTable(columns, bands, onSelect) {
     row.texts[c] = text;
     const td = row.cells[c];
     if (c === 0) {
-      td.firstChild.textContent = text || `${i + 1}.`;
-    } else if (c === gradient) {
+      td.querySelector('.choose-section').firstChild.textContent = text || `${row.section + 1}.`;
+    } else if (c === gradient || c === flow || c === resolved) {
       td.firstChild.textContent = text;
     } else {
       td.textContent = text;
@@ -97,16 +135,19 @@ export function makeSectionsTable(columns, bands, onSelect) {
     }
     event.preventDefault();
     stop(to);
-    rows[to].cells[0].firstChild.focus();
+    button(to).focus();
+  }
+  function button(i) {
+    return rows[i].cells[0].querySelector('.choose-section');
   }
   let stopAt = -1;
   function stop(i) {
     if (stopAt >= 0 && stopAt < rows.length) {
-      rows[stopAt].cells[0].firstChild.tabIndex = -1;
+      button(stopAt).tabIndex = -1;
     }
     stopAt = i;
     if (i >= 0 && i < rows.length) {
-      rows[i].cells[0].firstChild.tabIndex = 0;
+      button(i).tabIndex = 0;
     }
   }
 
@@ -114,12 +155,47 @@ export function makeSectionsTable(columns, bands, onSelect) {
     if (i >= 0 && i < rows.length) {
       rows[i].tr.classList.toggle(className, on);
       if (className === 'selected') {
-        rows[i].cells[0].firstChild.setAttribute('aria-pressed', String(on));
+        button(i).setAttribute('aria-pressed', String(on));
       }
     }
   }
 
-  // Draws the sections as `all` (the module's rows) gives them.
+  // A row's place in the tree and its marks, set where they changed.
+  function place(row, section, indent, marks) {
+    if (row.section !== section) {
+      row.section = section;
+      row.texts[0] = undefined; // an empty label reads as the section's number
+    }
+    if (row.indent !== indent) {
+      row.indent = indent;
+      row.tr.style.setProperty('--indent', indent);
+    }
+    if (row.marks === marks) {
+      return;
+    }
+    row.marks = marks;
+    const head = row.cells[0];
+    row.tr.classList.toggle('on-index-path', (marks & ON_PATH) !== 0);
+    const [, onPath, hidden] = head.querySelector('.choose-section').children;
+    onPath.hidden = (marks & ON_PATH) === 0;
+    hidden.hidden = (marks & FOLDED) === 0;
+    const fold = head.querySelector('.fold');
+    fold.hidden = (marks & BRANCHES) === 0;
+    fold.textContent = marks & FOLDED ? '▸' : '▾';
+    fold.setAttribute('aria-expanded', String((marks & FOLDED) === 0));
+    fold.setAttribute('aria-label', marks & FOLDED ? texts.expandBranches : texts.collapseBranches);
+    if (flow >= 0) {
+      row.cells[flow].classList.toggle('computed', (marks & SUMMED) !== 0);
+      row.cells[flow].lastChild.hidden = (marks & SUMMED) === 0;
+    }
+    if (resolved >= 0) {
+      row.cells[resolved].classList.toggle('outside-tolerance', (marks & OUTSIDE) !== 0);
+      row.cells[resolved].lastChild.hidden = (marks & OUTSIDE) === 0;
+    }
+  }
+
+  // Draws the sections as `all` (the module's rows) gives them; `chosen`
+  // is the chosen section.
   function draw(all, view, chosen) {
     const lines = all.cells === '' ? [] : all.cells.split(ROW);
     while (rows.length > lines.length) {
@@ -132,6 +208,7 @@ export function makeSectionsTable(columns, bands, onSelect) {
     }
     lines.forEach((line, i) => {
       const row = rows[i];
+      place(row, all.sections[i], all.indents[i], all.marks[i]);
       line.split(CELL).forEach((text, c) => write(row, i, c, text));
       const band = all.bands[i];
       if (row.band !== band) {
@@ -144,8 +221,8 @@ export function makeSectionsTable(columns, bands, onSelect) {
     });
     mark(selected, 'selected', false);
     mark(largest, 'largest', false);
-    selected = chosen;
-    largest = view.largest;
+    selected = all.sections.indexOf(chosen);
+    largest = all.sections.indexOf(view.largest);
     mark(selected, 'selected', true);
     mark(largest, 'largest', true);
     stop(selected >= 0 ? selected : Math.min(Math.max(stopAt, 0), rows.length - 1));
@@ -154,6 +231,9 @@ export function makeSectionsTable(columns, bands, onSelect) {
   return {
     draw,
     // The button that chooses a section, to give it the focus back.
-    button: (i) => (i >= 0 && i < rows.length ? rows[i].cells[0].firstChild : null),
+    button: (section) => {
+      const i = rows.findIndex((row) => row.section === section);
+      return i >= 0 ? button(i) : null;
+    },
   };
 }

@@ -1,7 +1,8 @@
-// The circuit view (#kor): the circuit's name, fluid, fitting data and
-// margin, its sections' table, the selected section's editor and the
-// totals, with the commands that add, move and take away sections, undo
-// and redo. Every change goes through the module's CircuitPage (the
+// The circuit view (#kor): the circuit's name, fluid, fitting data, margin
+// and tolerance, its sections' table (the tree), the warnings, the
+// selected section's editor with its presetting valve, and the index
+// circuit's totals, with the commands that add sections and branches,
+// move and take them away, undo and redo. Every change goes through the module's CircuitPage (the
 // behaviour's editor), by the window's rules; the view only draws what it
 // returns, and draws again only what a change changed.
 
@@ -9,16 +10,32 @@ import { drawSectionEditor } from './circuit_editor.js';
 import { makeCircuitFiles } from './circuit_files.js';
 import { makeSectionsTable } from './circuit_table.js';
 import { decimalSeparator } from './locale.js';
-import { messageOpen, showMessage } from './messages.js';
+import { askChoice, askThree, messageOpen, showMessage } from './messages.js';
 
 const byId = (id) => document.getElementById(id);
+
+// The valve tables the user made, kept in the browser for later circuits
+// (the module reads them as the desktop reads its library file).
+const LIBRARY = 'sorvane-flow-valve-tables';
+function library() {
+  try {
+    return localStorage.getItem(LIBRARY) || '';
+  } catch {
+    return '';
+  }
+}
 
 export function makeCircuitView(module, form, lists, fields) {
   const page = new module.CircuitPage(decimalSeparator());
   const catalogue = module.catalogue();
   const columns = module.circuitColumns();
   const texts = module.texts();
-  const table = makeSectionsTable(columns, module.bands(), (section) => select(section, true));
+  const table = makeSectionsTable(columns, module.bands(), texts, (section) => select(section, true),
+    (section, folded) => {
+      page.setCollapsed(section, folded);
+      rows = page.rows();
+      draw();
+    });
   let selected = -1;
   let rows = null;
   let drawn = { revision: -1, selected: -2 };
@@ -45,24 +62,30 @@ export function makeCircuitView(module, form, lists, fields) {
     byId('circuit-fluid').selectedIndex = view.fluid;
     byId('circuit-data').selectedIndex = view.fittingData;
     byId('circuit-margin').value = view.margin;
+    byId('circuit-tolerance').value = view.tolerance;
     if (revision !== drawn.revision) {
       rows = page.rows();
     }
     table.draw(rows, view, selected);
     if (revision !== drawn.revision || selected !== drawn.selected) {
-      const cells = selected >= 0 ? rows.cells.split('\u001e')[selected].split('\u001f') : [];
+      const cells = selected >= 0 ? page.cells(selected) : [];
       drawSectionEditor(page, catalogue, columns, texts, cells, selected, edit);
+      drawPresetting();
+      drawWarnings(view.warnings);
     }
     byId('empty-circuit').hidden = view.count > 0;
     byId('total-loss').textContent = view.totalLoss;
     byId('pump-head').textContent = view.pumpHead;
+    byId('index-circuit').textContent = view.indexCircuit;
+    byId('operating-point').textContent = view.operatingPoint;
+    byId('operating-point-line').hidden = !view.operatingPoint;
     byId('largest').textContent = view.largestName ? `${texts.largestCaption}: ${view.largestName}` : '';
     for (const [id, can, text] of [['undo-circuit', view.canUndo, view.undoText],
       ['redo-circuit', view.canRedo, view.redoText]]) {
       byId(id).disabled = !can;
       byId(id).title = text;
     }
-    for (const id of ['remove-section', 'move-up', 'move-down']) {
+    for (const id of ['remove-section', 'move-up', 'move-down', 'move-under']) {
       byId(id).disabled = selected < 0;
     }
     if (document.body.classList.contains('circuit-shown')) {
@@ -70,6 +93,50 @@ export function makeCircuitView(module, form, lists, fields) {
     }
     drawn = { revision, selected };
     files.keep();
+  }
+
+  // The chosen terminal's valve table: the circuit's tables and the
+  // library's, or none.
+  function drawPresetting() {
+    const list = byId('valve-table');
+    list.textContent = '';
+    if (selected < 0) {
+      return;
+    }
+    const terminal = page.isTerminal(selected);
+    list.add(new Option(texts.noPresettingValve));
+    for (const choice of page.valveChoices(library())) {
+      list.add(new Option(choice.text));
+    }
+    list.selectedIndex = page.chosenValve(selected) + 1;
+    list.disabled = !terminal;
+    byId('only-on-terminals').hidden = terminal;
+  }
+
+  // Every warning with its message; choosing one goes to its section.
+  function drawWarnings(warnings) {
+    const box = byId('warning-list');
+    box.textContent = '';
+    for (const warning of warnings) {
+      const item = document.createElement('li');
+      if (warning.section >= 0) {
+        const go = document.createElement('button');
+        go.type = 'button';
+        go.className = 'warning-link';
+        go.textContent = warning.text;
+        go.addEventListener('click', () => {
+          page.reveal(warning.section);
+          rows = page.rows();
+          select(warning.section);
+          table.button(warning.section)?.focus();
+        });
+        item.append(go);
+      } else {
+        item.textContent = warning.text;
+      }
+      box.append(item);
+    }
+    byId('circuit-warnings').hidden = warnings.length === 0;
   }
 
   function select(section, toEditor = false) {
@@ -119,6 +186,34 @@ export function makeCircuitView(module, form, lists, fields) {
   byId('circuit-fluid').addEventListener('change', (e) => edit((p) => p.setFluid(e.target.selectedIndex)));
   byId('circuit-data').addEventListener('change', (e) => edit((p) => p.setFittingData(e.target.selectedIndex)));
   byId('circuit-margin').addEventListener('change', (e) => edit((p) => p.setMargin(e.target.value), e.target.id));
+  byId('circuit-tolerance').addEventListener('change',
+    (e) => edit((p) => p.setTolerance(e.target.value), e.target.id));
+  byId('valve-table').addEventListener('change',
+    (e) => edit((p) => p.chooseValve(selected, e.target.selectedIndex - 1, library())));
+  byId('add-branch').addEventListener('click', () => edit((p) => {
+    const added = p.addBranch(selected);
+    selected = added.refusal ? selected : added.position;
+    return added.refusal;
+  }));
+  byId('move-under').addEventListener('click', async () => {
+    if (messageOpen() || selected < 0) {
+      return;
+    }
+    const section = selected;
+    const targets = page.moveTargets(section);
+    const now = Math.max(0, targets.findIndex((t) => t.parent === page.parentOf(section)));
+    const chosen = await askChoice(texts.moveUnderPrompt.replace('{}', page.nameOf(section)),
+      targets.map((t) => `${'\u00a0'.repeat(t.indent * 3)}${t.text}`), now);
+    if (chosen < 0) {
+      byId('move-under').focus();
+      return;
+    }
+    edit((p) => {
+      const moved = p.moveUnder(section, targets[chosen].parent);
+      selected = moved.refusal ? selected : moved.position;
+      return moved.refusal;
+    }, 'move-under');
+  });
   byId('add-section').addEventListener('click', () => edit((p) => {
     const added = p.addSection(selected);
     selected = added.refusal ? selected : added.position;
@@ -131,7 +226,24 @@ export function makeCircuitView(module, form, lists, fields) {
     selected = inserted.refusal ? selected : inserted.position;
     return inserted.refusal;
   }));
-  byId('remove-section').addEventListener('click', () => edit((p) => p.removeSection(selected)));
+  // A section with branches is taken away with them or alone, as asked.
+  byId('remove-section').addEventListener('click', async () => {
+    if (messageOpen() || selected < 0) {
+      return;
+    }
+    const section = selected;
+    const question = page.removeQuestion(section);
+    let withBranches = false;
+    if (question) {
+      const answer = await askThree(texts.programName, question, [texts.removeWithBranches, texts.removeOnlySection]);
+      if (answer === 'cancel') {
+        byId('remove-section').focus();
+        return;
+      }
+      withBranches = answer === 'save';
+    }
+    edit((p) => (withBranches ? p.removeWithBranches(section) : p.removeSection(section)), 'remove-section');
+  });
   for (const [id, by] of [['move-up', -1], ['move-down', 1]]) {
     byId(id).addEventListener('click', () => edit((p) => {
       const moved = p.moveSection(selected, by);

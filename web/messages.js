@@ -35,9 +35,22 @@ export function showMessage(message) {
 // Asks the question with the window's three answers: resolves to 'save',
 // 'discard' or 'cancel' (Esc).
 export function askSaveDiscardCancel(title, text) {
+  return askThree(title, text, null);
+}
+
+const answerIds = ['question-save', 'question-discard', 'question-cancel'];
+const answerTexts = answerIds.map((id) => document.getElementById(id).textContent);
+
+// Asks the question with three answers, the last cancelling: resolves to
+// 'save', 'discard' or 'cancel' (Esc) for the first, second and third.
+// `labels` names the first two where they are not save and discard.
+export function askThree(title, text, labels) {
   const question = document.getElementById('question');
   document.getElementById('question-title').textContent = title;
   document.getElementById('question-text').textContent = text;
+  answerIds.forEach((id, i) => {
+    document.getElementById(id).textContent = (labels && labels[i]) || answerTexts[i];
+  });
   open = true;
   return new Promise((resolve) => {
     let answer = 'cancel';
@@ -46,21 +59,58 @@ export function askSaveDiscardCancel(title, text) {
       answer = buttons[event.currentTarget.id];
       question.close();
     };
-    for (const id of Object.keys(buttons)) {
+    for (const id of answerIds) {
       document.getElementById(id).addEventListener('click', clicked);
     }
     question.addEventListener(
       'close',
       () => {
-        for (const id of Object.keys(buttons)) {
+        answerIds.forEach((id, i) => {
           document.getElementById(id).removeEventListener('click', clicked);
-        }
+          document.getElementById(id).textContent = answerTexts[i];
+        });
         open = false;
         resolve(answer);
       },
       { once: true },
     );
     question.showModal();
-    document.getElementById('question-save').focus();
+    document.getElementById(labels ? 'question-cancel' : 'question-save').focus();
+  });
+}
+
+// Asks for one of the items: resolves to its position, or -1 where the
+// dialog is cancelled.
+export function askChoice(prompt, items, chosen) {
+  const dialog = document.getElementById('move-dialog');
+  const list = document.getElementById('move-target');
+  document.getElementById('move-prompt').textContent = prompt;
+  list.textContent = '';
+  for (const item of items) {
+    list.add(new Option(item));
+  }
+  list.selectedIndex = chosen;
+  open = true;
+  return new Promise((resolve) => {
+    let answer = -1;
+    const ok = () => {
+      answer = list.selectedIndex;
+      dialog.close();
+    };
+    const cancel = () => dialog.close();
+    document.getElementById('move-ok').addEventListener('click', ok);
+    document.getElementById('move-cancel').addEventListener('click', cancel);
+    dialog.addEventListener(
+      'close',
+      () => {
+        document.getElementById('move-ok').removeEventListener('click', ok);
+        document.getElementById('move-cancel').removeEventListener('click', cancel);
+        open = false;
+        resolve(answer);
+      },
+      { once: true },
+    );
+    dialog.showModal();
+    list.focus();
   });
 }

@@ -30,6 +30,7 @@ from page_test import Page, Server, chromium, read_clipboard, wait_for  # noqa: 
 from accessibility_test import violations  # noqa: E402
 
 HEATING = os.path.join(CIRCUITS, 'heating-v1.kor')
+TREE = os.path.join(CIRCUITS, 'tree-v2.kor')
 # The desktop program, which reads the files the page saves.
 DESKTOP_PROGRAM = os.environ.get('SORVANE_FLOW_DESKTOP', 'build/release/app/sorvane-flow')
 
@@ -57,6 +58,31 @@ class CircuitView:
     def choose(self, section):
         self.element(f'choose-section-{section}').click()
         wait_for(lambda: self.element('section-editor').is_displayed(), what='the section editor')
+
+    def labels(self):
+        """Each shown row's label, two spaces a level in."""
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#circuit-rows tr')].map((tr) =>"
+            " '  '.repeat(Number(tr.style.getPropertyValue('--indent') || 0)) +"
+            " tr.querySelector('.choose-section').firstChild.textContent);")
+
+    def column(self, caption):
+        """The shown rows' figures in the column of this caption."""
+        return self.driver.execute_script(
+            "const c = [...document.querySelectorAll('#circuit-columns th')].findIndex((th) =>"
+            " (th.querySelector('abbr')?.title || th.textContent) === arguments[0]);"
+            "return [...document.querySelectorAll('#circuit-rows tr')].map((tr) => {"
+            " const td = tr.children[c];"
+            " return td.firstElementChild ? td.firstElementChild.textContent : td.textContent; });", caption)
+
+    def choose_section(self, label):
+        """Chooses the row of this label."""
+        for button in self.driver.find_elements(By.CSS_SELECTOR, '#circuit-rows .choose-section'):
+            if button.text.startswith(label):
+                button.click()
+                wait_for(lambda: self.element('section-editor').is_displayed(), what='the section editor')
+                return
+        raise AssertionError(f'no row {label}')
 
     def type_field(self, id_, text):
         field = self.element(id_)
@@ -463,6 +489,158 @@ class WhatAUserStumblesOn(unittest.TestCase):
             self.assertIn(f'{number}/{len(pages)}. oldal', text)
         self.assertIn('Összesen', pages[1])  # the table's captions again on the next page
         self.assertIn('Szelepek: Termosztatikus szelep, Kv [m3/h] 0,9', ' '.join(' '.join(pages).split()))
+
+
+TREE_OUTLINE = ['Kazán – osztó', '  Felszálló A', '    Radiátor A1', '    Radiátor A2', '  Radiátor B']
+
+
+class TreeCircuit(unittest.TestCase):
+    """A heating system on a wide screen: the tree, its index circuit and
+    presettings, built, moved, taken away and undone, its warnings and its
+    presetting list."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.driver = chromium()
+        cls.view = CircuitView(cls.driver, cls.server.url)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        self.driver.set_window_size(1280, 900)
+        self.driver.get(self.server.url + 'manifest.webmanifest')
+        self.driver.execute_script('window.localStorage.clear()')
+        self.view.open_view()
+        self.view.open_file(TREE)
+        wait_for(lambda: self.view.totals() == ('11,314', '1,28'), what="the heating system's totals")
+
+    def rows(self):
+        return self.driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr')
+
+    def test_the_index_circuit_and_the_presettings_are_the_desktops(self):
+        view, driver = self.view, self.driver
+        self.assertEqual(view.labels(), TREE_OUTLINE)
+        index = view.element('index-circuit')
+        self.assertEqual(index.accessible_name, 'Mértékadó kör')
+        self.assertEqual(index.text, '4. szakasz („Radiátor A2”)')
+        self.assertNotEqual(driver.find_element(By.CSS_SELECTOR, '.circuit-totals').accessible_name, 'Mértékadó kör')
+        self.assertEqual([tr.get_attribute('class').find('on-index-path') >= 0 for tr in self.rows()],
+                         [True, True, False, True, False])
+        self.assertEqual(view.column('Beállítás'), ['', '', '4', '8', '3'])
+        self.assertEqual(view.column('Szükséges Kv [m3/h]'), ['', '', '0,413', '0,75', '0,3'])
+        self.assertEqual(view.column('Szelep Δp [Pa]'), ['', '', '2967', '1915', '2808'])
+        self.assertEqual(view.column('A tervezett %-a'), ['', '', '93,6', '101,3', '104'])
+        # The riser's flow, its branches' sum, greyed and told.
+        computed = self.rows()[1].find_element(By.CSS_SELECTOR, 'td.computed')
+        self.assertIn('0,1704', computed.get_attribute('textContent'))
+        self.assertIn('az ágak térfogatáramának összege', computed.get_attribute('textContent'))
+        Page(driver, self.server.url).shot('circuit-tree-1280')
+        for width in (1280, 320):
+            driver.set_window_size(width, 900)
+            time.sleep(0.2)
+            self.assertEqual(violations(driver), [], f'{width} px')
+            page, inner = driver.execute_script(
+                'return [document.documentElement.scrollWidth, document.documentElement.clientWidth]')
+            self.assertLessEqual(page, inner, f'{width} px')
+        Page(driver, self.server.url).shot('circuit-tree-320')
+
+    def test_branches_are_added_moved_taken_away_and_undone(self):
+        view, driver = self.view, self.driver
+        view.choose_section('Felszálló A')
+        view.element('add-branch').click()
+        wait_for(lambda: len(view.labels()) == 6, what='the new branch')
+        self.assertEqual(view.labels()[4], '    Szakasz 6')
+        view.element('undo-circuit').click()
+        wait_for(lambda: view.labels() == TREE_OUTLINE, what='the branch undone')
+
+        # Radiátor B under the riser, chosen in the dialog.
+        view.choose_section('Radiátor B')
+        view.element('move-under').click()
+        wait_for(lambda: view.element('move-dialog').is_displayed(), what='the move dialog')
+        target = Select(view.element('move-target'))
+        riser = [o.text.strip() for o in target.options].index('2. szakasz („Felszálló A”)')
+        target.select_by_index(riser)
+        view.element('move-ok').click()
+        wait_for(lambda: view.labels()[-1] == '    Radiátor B', what='the radiator moved')
+        view.element('undo-circuit').click()
+        wait_for(lambda: view.labels() == TREE_OUTLINE, what='the move undone')
+
+        # The riser with its branches, asked first.
+        view.choose_section('Felszálló A')
+        view.element('remove-section').click()
+        wait_for(lambda: view.element('question').is_displayed(), what='the question')
+        self.assertIn('Felszálló A', view.element('question-text').text)
+        self.assertEqual(view.element('question-save').get_attribute('textContent'), 'Ágaival együtt')
+        view.element('question-save').click()
+        wait_for(lambda: view.labels() == ['Kazán – osztó', '  Radiátor B'], what='the riser and its radiators gone')
+        view.element('undo-circuit').click()
+        wait_for(lambda: view.labels() == TREE_OUTLINE, what='the riser back')
+        view.element('redo-circuit').click()
+        wait_for(lambda: view.labels() == ['Kazán – osztó', '  Radiátor B'], what='redone')
+        view.element('undo-circuit').click()
+        wait_for(lambda: view.labels() == TREE_OUTLINE, what='undone again')
+        self.assertEqual(view.element('question-save').get_attribute('textContent'), 'Mentés')  # the other questions' answers back
+
+        # Folded away and shown again.
+        driver.find_elements(By.CSS_SELECTOR, '#circuit-rows .fold')[1].click()
+        wait_for(lambda: view.labels() == ['Kazán – osztó', '  Felszálló A', '  Radiátor B'], what='folded')
+        driver.find_elements(By.CSS_SELECTOR, '#circuit-rows .fold')[1].click()
+        wait_for(lambda: view.labels() == TREE_OUTLINE, what='unfolded')
+
+    def test_warnings_lead_to_their_sections_and_valves_are_chosen(self):
+        view, driver = self.view, self.driver
+        self.assertFalse(view.element('circuit-warnings').is_displayed())
+        view.type_field('circuit-tolerance', '5')
+        wait_for(lambda: view.element('circuit-warnings').is_displayed(), what='the warnings')
+        warnings = driver.find_elements(By.CSS_SELECTOR, '#warning-list li')
+        self.assertEqual(len(warnings), 1)
+        self.assertIn('Radiátor A1', warnings[0].text)
+        self.assertIn('93,6', warnings[0].text)
+        cell = self.rows()[2].find_element(By.CSS_SELECTOR, 'td.outside-tolerance')
+        self.assertIn('a tűrésen kívül', cell.get_attribute('textContent'))
+        warnings[0].find_element(By.TAG_NAME, 'button').click()
+        wait_for(lambda: 'selected' in self.rows()[2].get_attribute('class'), what='the radiator chosen')
+
+        view.choose_section('Radiátor B')
+        valve = Select(view.element('valve-table'))
+        self.assertTrue(valve.first_selected_option.text.startswith('Radiátorszelep, 8 állás'))
+        valve.select_by_index(0)
+        wait_for(lambda: view.column('Beállítás')[4] == '', what='the valve taken away')
+        view.choose_section('Felszálló A')
+        self.assertFalse(view.element('valve-table').is_enabled())
+        view.element('undo-circuit').click()
+        wait_for(lambda: view.column('Beállítás')[4] == '3', what='the valve back')
+
+    def test_the_presetting_list_is_copied_and_printed(self):
+        view, driver = self.view, self.driver
+        driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': self.server.url.rstrip('/'),
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        view.element('copy-presetting').click()
+        wait_for(lambda: view.element('circuit-status').text == 'Másolva', what='the copy')
+        text = read_clipboard(driver).get('text/plain', '')
+        self.assertIn('3.\tRadiátor A1\tRadiátorszelep, 8 állás\t4\t0,0659\t2513\t93,6', text)
+        self.assertLess(text.index('Radiátor A1\t'), text.index('Radiátor B\t'))
+        driver.execute_script("document.body.classList.add('printing-presetting');"
+                              "window.dispatchEvent(new Event('beforeprint'))")
+        pdf = driver.execute_cdp_cmd('Page.printToPDF', {'printBackground': True, 'preferCSSPageSize': True})
+        driver.execute_script("window.dispatchEvent(new Event('afterprint'))")
+        os.makedirs(page_test.SHOTS, exist_ok=True)
+        path = os.path.join(page_test.SHOTS, 'presetting-list.pdf')
+        with open(path, 'wb') as out:
+            out.write(base64.b64decode(pdf['data']))
+        sheet = ' '.join(subprocess.run(['pdftotext', '-layout', path, '-'], capture_output=True, text=True,
+                                        check=True).stdout.split())
+        for expected in ('Beszabályozási lista', 'Radiátor A2', 'Radiátorszelep, 8 állás', '1915', '101,3'):
+            self.assertIn(expected, sheet)
+        self.assertNotIn('Súrlódás', sheet)  # the list alone, not the circuit's sheet
+        info = subprocess.run(['pdfinfo', path], capture_output=True, text=True, check=True).stdout
+        width, height = [float(v) for v in info.split('Page size:')[1].split('pts')[0].split(' x ')]
+        self.assertLess(width, height)  # portrait
 
 
 class PhoneCircuit(unittest.TestCase):
