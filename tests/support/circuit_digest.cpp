@@ -18,8 +18,10 @@
 #include "catalogue.h"
 #include "circuit_document.h"
 #include "circuit_file.h"
+#include "circuit_outline.h"
 #include "circuit_sheet.h"
 #include "fittings.h"
+#include "presetting_list.h"
 #include "text_digest.h"
 
 namespace {
@@ -37,7 +39,9 @@ std::string ReadFile(const char* path) {
 }
 
 // Everything the views show of a circuit, and its file.
-void AddCircuit(TextDigest& digest, const CircuitDocument& document) {
+// `fileName`: the file it was opened from, as the page names it (none for
+// a circuit made here).
+void AddCircuit(TextDigest& digest, const CircuitDocument& document, const char* fileName) {
   digest.Add(CircuitTableText(document.Get(), document.Figures(), document.Separator()));
   for (std::size_t i = 0; i < document.Get().sections.size(); ++i) {
     for (const FittingRow& row : document.FittingRows(i)) {
@@ -51,6 +55,14 @@ void AddCircuit(TextDigest& digest, const CircuitDocument& document) {
   }
   digest.Add(document.TotalLossText());
   digest.Add(document.PumpHeadText());
+  // The tree's: the index circuit, every warning, and the presetting list
+  // (each terminal's position, required drop and flow as set).
+  digest.Add(document.IndexCircuitText());
+  for (const WarningLine& line : WarningLinesOf(document)) {
+    digest.Add(line.text);
+  }
+  digest.Add(PresettingListText(
+      MakePresettingList(document.Get(), document.Figures(), document.Separator(), "", fileName)));
   digest.Add(WriteCircuit(document.Get()));
 }
 
@@ -82,7 +94,7 @@ int main(int argc, char* argv[]) {
               AddRefusal(digest, document.SetCell(i, CircuitColumn::Temperature, temperature));
             }
             AddRefusal(digest, document.SetMargin(margin));
-            AddCircuit(digest, document);
+            AddCircuit(digest, document, "circuit.kor");
             ++cases;
           }
         }
@@ -108,7 +120,7 @@ int main(int argc, char* argv[]) {
     }
     for (const FittingDataInfo& data : FittingDataSets()) {
       document.SetFittingData(data.data);
-      AddCircuit(digest, document);
+      AddCircuit(digest, document, "");
       ++cases;
     }
   }

@@ -35,6 +35,13 @@ function addCircuit(page) {
   });
   add(view.totalLoss);
   add(view.pumpHead);
+  // The tree's: the index circuit, every warning, and the presetting list
+  // (each terminal's position, required drop and flow as set).
+  add(view.indexCircuit);
+  for (const warning of view.warnings) {
+    add(warning.text);
+  }
+  add(page.presettingList('').text);
   add(page.save());
 }
 
