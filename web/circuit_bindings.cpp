@@ -17,6 +17,7 @@
 #include "js_values.h"
 #include "presetting_inputs.h"
 #include "presetting_list.h"
+#include "pump_chart.h"
 #include "window_texts.h"
 
 namespace {
@@ -304,6 +305,97 @@ class CircuitPage {
     return RefusalValue(editor_.SetPresetting(At(section), table));
   }
 
+  // A valve table's dialog: its texts (choice -1: a new table), the kinds
+  // it may be, and whether the library holds it.
+  [[nodiscard]] val ValveTableTexts(int choice, const std::string& library) const {
+    const std::vector<ValveTable> kept = Library(library);
+    const std::vector<ValveTableChoice> choices = ValveTableChoices(editor_.Get(), kept);
+    const ValveTable* table = Chosen(choices, choice);
+    const ::ValveTableTexts texts = table != nullptr ? TextsOf(*table, editor_.Separator()) : ::ValveTableTexts{};
+    val out = val::object();
+    out.set("name", texts.name);
+    out.set("source", texts.source);
+    out.set("kind", static_cast<int>(texts.kind));
+    out.set("kinds", Array(ValveKindItems(), [](std::string_view item) { return std::string(item); }));
+    out.set("rows", RowsValue(texts.rows));
+    out.set("inLibrary", table != nullptr && std::any_of(kept.begin(), kept.end(), [table](const ValveTable& t) {
+                           return t.name == table->name;
+                         }));
+    return out;
+  }
+  // The dialog's table taken (`remove`: taken out of the library): the
+  // refusal ({message, field, row, column}) and nothing changed, or the
+  // library's new text ({library}); the circuit's table replaced where it
+  // holds the edited one, else the table given to the chosen terminal.
+  val TakeValveTable(int choice, int section, const std::string& name, const std::string& source, int kind,
+                     const val& rows, bool remove, const std::string& library) {
+    std::vector<ValveTable> kept = Library(library);
+    const std::vector<ValveTableChoice> choices = ValveTableChoices(editor_.Get(), kept);
+    const ValveTableChoice* edited =
+        choice >= 0 && static_cast<std::size_t>(choice) < choices.size() ? &choices[static_cast<std::size_t>(choice)]
+                                                                           : nullptr;
+    const std::string before = edited != nullptr ? edited->table.name : std::string();
+    val out = val::object();
+    if (remove) {
+      std::erase_if(kept, [&before](const ValveTable& t) { return t.name == before; });
+      out.set("library", WriteValveLibrary(kept));
+      out.set("refusal", val::null());
+      return out;
+    }
+    const auto read =
+        ValveTableOf({name, source, static_cast<ValveKind>(kind), FormRows(rows)}, editor_.Separator());
+    if (const auto* refusal = std::get_if<FormRefusal>(&read)) {
+      out.set("refusal", FormRefusalValue(*refusal));
+      return out;
+    }
+    const ValveTable& table = std::get<ValveTable>(read);
+    PutInLibrary(kept, table, before);
+    std::optional<Refusal> refused;
+    if (edited != nullptr && edited->inCircuit) {
+      refused = editor_.ReplaceValveTable(before, table);
+    } else if (section >= 0 && editor_.Document().TerminalOf(At(section)) != nullptr) {
+      refused = editor_.SetPresetting(At(section), table);
+    }
+    out.set("refusal", refused ? RefusalValue(refused) : val::null());
+    out.set("library", WriteValveLibrary(kept));
+    return out;
+  }
+
+  // The pump's dialog: its texts, and the chart its rows would give the
+  // circuit as it stands (null where they give none yet).
+  [[nodiscard]] val PumpTexts() const {
+    const ::PumpTexts texts = editor_.Get().pump ? TextsOf(*editor_.Get().pump, editor_.Separator()) : ::PumpTexts{};
+    val out = val::object();
+    out.set("name", texts.name);
+    out.set("source", texts.source);
+    out.set("rows", RowsValue(texts.rows));
+    out.set("has", editor_.Get().pump.has_value());
+    return out;
+  }
+  [[nodiscard]] val PumpChartOf(const std::string& name, const val& rows) const {
+    const auto read = PumpOf({name, "-", FormRows(rows)}, editor_.Separator());
+    const auto* pump = std::get_if<Pump>(&read);
+    if (pump == nullptr) {
+      return val::null();
+    }
+    Circuit trial = editor_.Get();
+    trial.pump = *pump;
+    const std::optional<PumpChart> chart = MakePumpChart(trial, CalculateCircuit(trial), editor_.Separator());
+    return chart ? ChartValue(*chart) : val::null();
+  }
+  // The pump taken from the dialog (`remove`: the circuit has none): the
+  // refusal, or null.
+  val TakePump(const std::string& name, const std::string& source, const val& rows, bool remove) {
+    if (remove) {
+      return RefusalValue(editor_.SetPump(std::nullopt));
+    }
+    const auto read = PumpOf({name, source, FormRows(rows)}, editor_.Separator());
+    if (const auto* refusal = std::get_if<FormRefusal>(&read)) {
+      return FormRefusalValue(*refusal);
+    }
+    return RefusalValue(editor_.SetPump(std::get<Pump>(read)));
+  }
+
   // The fitter's presetting list, to print and to copy.
   [[nodiscard]] val PresettingList(const std::string& printedAt) const {
     const CircuitDocument& document = editor_.Document();
@@ -375,6 +467,73 @@ class CircuitPage {
 
  private:
   static std::size_t At(int position) { return static_cast<std::size_t>(position); }
+  static const ValveTable* Chosen(const std::vector<ValveTableChoice>& choices, int choice) {
+    return choice >= 0 && static_cast<std::size_t>(choice) < choices.size()
+               ? &choices[static_cast<std::size_t>(choice)].table
+               : nullptr;
+  }
+  // A dialog's rows as [[first, second], ...], and back.
+  static val RowsValue(const std::vector<FormRow>& rows) {
+    return Array(rows, [](const FormRow& row) {
+      val r = val::array();
+      r.set(0, row.first);
+      r.set(1, row.second);
+      return r;
+    });
+  }
+  static std::vector<FormRow> FormRows(const val& rows) {
+    std::vector<FormRow> out;
+    const auto count = rows["length"].as<unsigned>();
+    for (unsigned i = 0; i < count && i < 1000; ++i) {
+      out.push_back({rows[i][0].as<std::string>(), rows[i][1].as<std::string>()});
+    }
+    return out;
+  }
+  // A dialog's refusal: its message and where it points (field 0 the
+  // name, 1 the source, 2 a row's column).
+  static val FormRefusalValue(const FormRefusal& refusal) {
+    val out = val::object();
+    out.set("message", MessageValue(refusal.message));
+    out.set("field", static_cast<int>(refusal.field));
+    out.set("row", refusal.row ? static_cast<int>(*refusal.row) : -1);
+    out.set("column", refusal.column);
+    return out;
+  }
+  static val Points(const std::vector<CurvePoint>& points) {
+    return Array(points, [](const CurvePoint& p) {
+      val v = val::array();
+      v.set(0, p.flow);
+      v.set(1, p.head);
+      return v;
+    });
+  }
+  static val AxisValue(const ChartAxis& axis) {
+    val out = val::object();
+    out.set("caption", axis.caption);
+    out.set("most", axis.most);
+    out.set("ticks", Array(axis.ticks, [](const std::pair<double, std::string>& tick) {
+              val t = val::array();
+              t.set(0, tick.first);
+              t.set(1, tick.second);
+              return t;
+            }));
+    return out;
+  }
+  static val ChartValue(const PumpChart& chart) {
+    val out = val::object();
+    out.set("flow", AxisValue(chart.flow));
+    out.set("head", AxisValue(chart.head));
+    out.set("maker", Points(chart.picture.maker));
+    out.set("pump", Points(chart.picture.pump));
+    out.set("system", Points(chart.picture.system));
+    out.set("operating", chart.picture.operating ? Points({*chart.picture.operating}) : val::array());
+    out.set("caption", chart.caption);
+    out.set("pumpLegend", chart.pumpLegend);
+    out.set("systemLegend", chart.systemLegend);
+    out.set("makerLegend", chart.makerLegend);
+    out.set("operatingLegend", chart.operatingLegend);
+    return out;
+  }
   // The browser's kept library: none where it cannot be read.
   static std::vector<ValveTable> Library(const std::string& text) {
     if (text.empty()) {
@@ -503,6 +662,11 @@ EMSCRIPTEN_BINDINGS(sorvane_flow_circuit) {
       .function("chosenValve", &CircuitPage::ChosenValve)
       .function("chooseValve", &CircuitPage::ChooseValve)
       .function("presettingList", &CircuitPage::PresettingList)
+      .function("valveTableTexts", &CircuitPage::ValveTableTexts)
+      .function("takeValveTable", &CircuitPage::TakeValveTable)
+      .function("pumpTexts", &CircuitPage::PumpTexts)
+      .function("pumpChart", &CircuitPage::PumpChartOf)
+      .function("takePump", &CircuitPage::TakePump)
       .function("choices", &CircuitPage::Choices)
       .function("setCell", &CircuitPage::SetCell)
       .function("choosePipeType", &CircuitPage::ChoosePipeType)

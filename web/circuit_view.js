@@ -11,6 +11,7 @@ import { makeCircuitFiles } from './circuit_files.js';
 import { makeSectionsTable } from './circuit_table.js';
 import { decimalSeparator } from './locale.js';
 import { askChoice, askThree, messageOpen, showMessage } from './messages.js';
+import { editPump, editValveTable } from './rows_dialog.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -22,6 +23,15 @@ function library() {
     return localStorage.getItem(LIBRARY) || '';
   } catch {
     return '';
+  }
+}
+// Keeps the library's new text; false where the browser refused it.
+function keepLibrary(text) {
+  try {
+    localStorage.setItem(LIBRARY, text);
+    return true;
+  } catch {
+    return false;
   }
 }
 
@@ -110,6 +120,7 @@ export function makeCircuitView(module, form, lists, fields) {
     }
     list.selectedIndex = page.chosenValve(selected) + 1;
     list.disabled = !terminal;
+    byId('edit-valve-table').disabled = !terminal || list.selectedIndex <= 0;
     byId('only-on-terminals').hidden = terminal;
   }
 
@@ -190,6 +201,34 @@ export function makeCircuitView(module, form, lists, fields) {
     (e) => edit((p) => p.setTolerance(e.target.value), e.target.id));
   byId('valve-table').addEventListener('change',
     (e) => edit((p) => p.chooseValve(selected, e.target.selectedIndex - 1, library())));
+  // A valve table made or edited, kept in the browser's library and, where
+  // the circuit holds it or a terminal is chosen, in the circuit.
+  async function valveTable(choice, from) {
+    if (messageOpen()) {
+      return;
+    }
+    let refused = false;
+    await editValveTable(page, texts, choice, selected, library(), (text) => {
+      refused = !keepLibrary(text);
+    });
+    if (refused) {
+      await showMessage({ icon: 'warning', title: texts.programName, text: texts.storageRefused });
+    }
+    drawn.selected = -2; // the choices as they now stand
+    draw();
+    byId(from).focus();
+  }
+  byId('new-valve-table').addEventListener('click', () => valveTable(-1, 'new-valve-table'));
+  byId('edit-valve-table').addEventListener('click',
+    () => valveTable(byId('valve-table').selectedIndex - 1, 'edit-valve-table'));
+  byId('edit-pump').addEventListener('click', async () => {
+    if (messageOpen()) {
+      return;
+    }
+    await editPump(page, texts);
+    draw();
+    byId('edit-pump').focus();
+  });
   byId('add-branch').addEventListener('click', () => edit((p) => {
     const added = p.addBranch(selected);
     selected = added.refusal ? selected : added.position;

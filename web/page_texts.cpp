@@ -118,6 +118,23 @@ const PageText kPageTexts[] = {
     {"presettingListTitle", kPresettingListTitle},
     {"printPresettingList", kPrintPresettingList},
     {"copyPresettingList", kCopyPresettingList},
+    {"valveTableTitle", kValveTableTitle},
+    {"tableNameCaption", kTableNameCaption},
+    {"sourceCaption", kSourceCaption},
+    {"tableKindCaption", kTableKindCaption},
+    {"settingColumn", kSettingColumn},
+    {"addRow", kAddRow},
+    {"removeRow", kRemoveRow},
+    {"removeFromLibrary", kRemoveFromLibrary},
+    {"newValveTable", kNewValveTable},
+    {"editValveTable", kEditValveTable},
+    {"pumpTitle", kPumpTitle},
+    {"pumpCommand", kPumpCommand},
+    {"pumpNameCaption", kPumpNameCaption},
+    {"pumpFlowColumn", kPumpFlowColumn},
+    {"pumpHeadColumn", kPumpHeadColumn},
+    {"removePump", kRemovePump},
+    {"noPumpChart", kNoPumpChart},
 };
 
 }  // namespace

@@ -615,6 +615,57 @@ class TreeCircuit(unittest.TestCase):
         view.element('undo-circuit').click()
         wait_for(lambda: view.column('Beállítás')[4] == '3', what='the valve back')
 
+    def test_a_valve_table_is_made_kept_and_a_pump_drawn(self):
+        view, driver = self.view, self.driver
+        view.choose_section('Radiátor B')
+        view.element('new-valve-table').click()
+        wait_for(lambda: view.element('rows-dialog').is_displayed(), what='the valve table dialog')
+        view.element('rows-name').send_keys('Kézikerekes')
+        # No source: refused with the module's message, the field pointed at.
+        for i, text in enumerate(['1', '0,2']):
+            driver.find_elements(By.CSS_SELECTOR, '#rows-table tbody input')[i].send_keys(text)
+        view.element('rows-add').click()
+        for i, text in enumerate(['2', '0,4']):
+            driver.find_elements(By.CSS_SELECTOR, '#rows-table tbody input')[2 + i].send_keys(text)
+        view.element('rows-ok').click()
+        wait_for(lambda: view.element('message').is_displayed(), what='the refusal')
+        self.assertIn('forrását', view.element('message-text').text)
+        view.element('message-ok').click()
+        wait_for(lambda: driver.switch_to.active_element.get_attribute('id') == 'rows-source', what='the source')
+        view.element('rows-source').send_keys('Mérés')
+        view.element('rows-ok').click()
+        wait_for(lambda: not view.element('rows-dialog').is_displayed(), what='the dialog taken')
+        wait_for(lambda: view.column('Beállítás')[4] != '3', what='the new table on the radiator')
+        self.assertIn('Kézikerekes', driver.execute_script(
+            "return localStorage.getItem('sorvane-flow-valve-tables')"))
+        self.assertTrue(Select(view.element('valve-table')).first_selected_option.text.startswith('Kézikerekes'))
+
+        # The pump: its chart drawn as the rows are typed, the operating point beside it.
+        view.element('edit-pump').click()
+        wait_for(lambda: view.element('rows-dialog').is_displayed(), what='the pump dialog')
+        self.assertFalse(view.element('rows-kind').is_displayed())  # a table's, not the pump's
+        view.element('rows-name').send_keys('Keringető')
+        view.element('rows-source').send_keys('Adatlap')
+        for row, (flow, head) in enumerate([('0', '1,5'), ('0,2', '1,35'), ('0,4', '0,9')]):
+            if row > 0:
+                view.element('rows-add').click()
+            inputs = driver.find_elements(By.CSS_SELECTOR, '#rows-table tbody input')
+            inputs[2 * row].send_keys(flow)
+            inputs[2 * row + 1].send_keys(head, Keys.TAB)
+        wait_for(lambda: view.element('rows-operating').text.startswith('Munkapont'), what='the operating point')
+        chart = driver.find_element(By.CSS_SELECTOR, '#pump-chart svg')
+        self.assertIn('Munkapont', chart.get_attribute('aria-label'))
+        self.assertEqual(len(driver.find_elements(By.CSS_SELECTOR, '#pump-chart .maker-point')), 4)  # 3 and the legend's
+        self.assertEqual(violations(driver), [])
+        Page(driver, self.server.url).shot('pump-dialog')
+        operating = view.element('rows-operating').text
+        view.element('rows-ok').click()
+        wait_for(lambda: view.element('operating-point-line').is_displayed(), what='the operating point')
+        self.assertEqual(view.element('operating-point').accessible_name, 'Munkapont')
+        self.assertEqual(f"Munkapont: {view.element('operating-point').text}", operating)
+        view.element('undo-circuit').click()
+        wait_for(lambda: not view.element('operating-point-line').is_displayed(), what='the pump undone')
+
     def test_the_presetting_list_is_copied_and_printed(self):
         view, driver = self.view, self.driver
         driver.execute_cdp_cmd('Browser.grantPermissions', {
@@ -672,6 +723,38 @@ class PhoneCircuit(unittest.TestCase):
         driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
             'width': 390, 'height': 2600, 'deviceScaleFactor': 1, 'mobile': True})
         Page(driver, self.server.url).shot('circuit-phone')
+
+    def test_a_tree_built_on_a_phone_is_read_by_the_command_line(self):
+        """Three sections on the phone, two of them branches of the first:
+        the command line reads the saved file with the page's totals and
+        index circuit."""
+        view, driver = self.view, self.driver
+        view.open_view()
+        view.element('new-circuit').click()
+        view.type_field('circuit-name', 'Fa')
+        view.element('add-section').click()
+        wait_for(lambda: len(driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr')) == 1, what='a section')
+        for _ in range(2):
+            view.choose(0)
+            view.element('add-branch').click()
+        wait_for(lambda: len(driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr')) == 3, what='two branches')
+        view.choose(2)
+        view.type_field('section-3', '12')  # the second branch's length
+        indents = driver.execute_script(
+            "return [...document.querySelectorAll('#circuit-rows tr')].map((tr) => tr.style.getPropertyValue('--indent'))")
+        self.assertEqual(indents, ['0', '1', '1'])
+        width, inner = driver.execute_script('return [document.documentElement.scrollWidth, window.innerWidth]')
+        self.assertLessEqual(width, inner)
+        page_totals = view.totals()
+        index = view.element('index-circuit').text
+        view.element('save-circuit').click()
+        saved = os.path.join(self.downloads, 'Fa.kor')
+        wait_for(lambda: os.path.exists(saved), what='the downloaded file')
+        desktop = json.loads(subprocess.run([DESKTOP_PROGRAM, '--circuit', saved, '--json'], capture_output=True,
+                                            text=True, check=True).stdout)
+        self.assertEqual(f"{desktop['total_Pa'] / 1000:.3f}".replace('.', ','), page_totals[0])
+        self.assertEqual(f"{desktop['pumpHead_m']:.2f}".replace('.', ','), page_totals[1])
+        self.assertTrue(index.startswith(f"{desktop['index']}. szakasz"), (index, desktop['index']))
 
     def test_built_on_a_phone_saved_and_read_by_the_desktop_program(self):
         """A circuit built from nothing on the phone, saved as a file: the
