@@ -142,6 +142,63 @@ def circuit_file(sections):
     return path
 
 
+def tree_file(terminals):
+    """The kept three-radiator system grown to TERMINALS radiators, as the
+    circuit window's bench grows it: a riser for every hundred under the
+    boiler's section, each radiator the kept one with its valve table."""
+    with open(os.path.join(os.path.dirname(CIRCUIT_FILE), 'tree-v2.kor'), encoding='utf-8') as f:
+        kept = json.load(f)
+    sections = [dict(kept['sections'][0])]
+    for i in range(terminals):
+        if i % 100 == 0:
+            sections.append(dict(kept['sections'][1], parent=1))
+            riser = len(sections)
+        sections.append(dict(kept['sections'][2], parent=riser, label=f'Radiátor {i + 1}'))
+    kept['sections'] = sections
+    path = os.path.join(tempfile.mkdtemp(), f'tree-{terminals}.kor')
+    with open(path, 'w', encoding='utf-8') as f:
+        json.dump(kept, f, ensure_ascii=False)
+    return path
+
+
+def tree_edit_ms(terminals=1000, repeats=9):
+    """Median time of one edit (the boiler's section's length) in a heating
+    system of TERMINALS radiators, every figure re-solved and drawn."""
+    from selenium.webdriver.common.by import By
+    server = page_test.Server()
+    driver = page_test.chromium()
+    driver.set_window_size(1280, 900)
+    times = []
+    path = tree_file(terminals)
+    try:
+        for _ in range(repeats):
+            driver.get(server.url + 'manifest.webmanifest')
+            driver.execute_script('window.localStorage.clear()')
+            page_test.Page(driver, server.url + '#kor').open()
+            driver.find_element(By.ID, 'circuit-file').send_keys(path)
+            page_test.wait_for(lambda: len(driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr'))
+                               == terminals + 1 + (terminals + 99) // 100)
+            driver.find_element(By.ID, 'choose-section-0').click()
+            for length in ('7', '8', '9'):
+                times.append(driver.execute_async_script(EDIT_SCRIPT, length))
+    finally:
+        driver.quit()
+        server.stop()
+    return statistics.median(times)
+
+
+def native_tree_edit_ms():
+    """The desktop window's figure for the same edit and draw."""
+    bench = os.path.join(os.path.dirname(calc_bench), 'circuit_window_bench')
+    out = subprocess.run([bench, '--benchmark_filter=BM_EditAndDrawTree/1000', '--benchmark_repetitions=5',
+                          '--benchmark_format=json'], capture_output=True, text=True, check=True,
+                         env=dict(os.environ, QT_QPA_PLATFORM='offscreen')).stdout
+    for b in json.loads(out)['benchmarks']:
+        if b['name'].endswith('_median'):
+            return b['real_time'] * {'ns': 1e-6, 'us': 1e-3, 'ms': 1}[b['time_unit']]
+    raise RuntimeError('no median')
+
+
 def edit_ms(repeats=9):
     """Median time of one edit with 4 and with 1000 sections, in alternate
     runs."""
@@ -198,6 +255,8 @@ circuit_bench = os.path.join(os.path.dirname(calc_bench), 'circuit_bench')
 circuits = [(grown, wasm_circuit_ns(grown), native_ns(circuit_bench, f'BM_DocumentRecalculate/{grown}'))
             for grown in (0, 1000)]
 small_edit, large_edit = edit_ms()
+tree_edit = tree_edit_ms()
+native_tree_edit = native_tree_edit_ms()
 page_ms, baseline_ms = navigation_ms()
 print(f'page size, gzip -9     {size / 1000:.1f} kB (goal at most 170 kB)')
 print(f'one Calculate          WebAssembly {wasm / 1000:.2f} us, native {native / 1000:.2f} us, '
@@ -207,5 +266,7 @@ for grown, wasm_circuit, native_circuit in circuits:
           f'native {native_circuit / 1000:.1f} us, ratio {wasm_circuit / native_circuit:.2f} (goal at most 1.5)')
 print(f'one edit in the page   1000 sections {large_edit:.0f} ms, 4 sections {small_edit:.0f} ms, '
       f'{large_edit - small_edit:.0f} ms more (goal at most 100 ms more)')
+print(f'one edit of a tree    1000 radiators: page {tree_edit:.0f} ms, desktop window {native_tree_edit:.0f} ms, '
+      f'ratio {tree_edit / native_tree_edit:.2f} (goal at most 1.5)')
 print(f'navigation to Calculate {page_ms:.0f} ms, a page of one text {baseline_ms:.0f} ms, '
       f'ratio {page_ms / baseline_ms:.2f} (median of {loads})')
