@@ -311,16 +311,17 @@ class CircuitPage {
     const std::vector<ValveTable> kept = Library(library);
     const std::vector<ValveTableChoice> choices = ValveTableChoices(editor_.Get(), kept);
     const ValveTable* table = Chosen(choices, choice);
-    const ::ValveTableTexts texts = table != nullptr ? TextsOf(*table, editor_.Separator()) : ::ValveTableTexts{};
+    const ::ValveTableTexts texts =
+        table != nullptr ? TextsOf(*table, editor_.Separator()) : ::ValveTableTexts{};
     val out = val::object();
     out.set("name", texts.name);
     out.set("source", texts.source);
     out.set("kind", static_cast<int>(texts.kind));
     out.set("kinds", Array(ValveKindItems(), [](std::string_view item) { return std::string(item); }));
     out.set("rows", RowsValue(texts.rows));
-    out.set("inLibrary", table != nullptr && std::any_of(kept.begin(), kept.end(), [table](const ValveTable& t) {
-                           return t.name == table->name;
-                         }));
+    out.set("inLibrary",
+            table != nullptr && std::any_of(kept.begin(), kept.end(),
+                                            [table](const ValveTable& t) { return t.name == table->name; }));
     return out;
   }
   // The dialog's table taken (`remove`: taken out of the library): the
@@ -331,9 +332,9 @@ class CircuitPage {
                      const val& rows, bool remove, const std::string& library) {
     std::vector<ValveTable> kept = Library(library);
     const std::vector<ValveTableChoice> choices = ValveTableChoices(editor_.Get(), kept);
-    const ValveTableChoice* edited =
-        choice >= 0 && static_cast<std::size_t>(choice) < choices.size() ? &choices[static_cast<std::size_t>(choice)]
-                                                                           : nullptr;
+    const ValveTableChoice* edited = choice >= 0 && static_cast<std::size_t>(choice) < choices.size()
+                                         ? &choices[static_cast<std::size_t>(choice)]
+                                         : nullptr;
     const std::string before = edited != nullptr ? edited->table.name : std::string();
     val out = val::object();
     if (remove) {
@@ -348,7 +349,7 @@ class CircuitPage {
       out.set("refusal", FormRefusalValue(*refusal));
       return out;
     }
-    const ValveTable& table = std::get<ValveTable>(read);
+    const auto& table = std::get<ValveTable>(read);
     PutInLibrary(kept, table, before);
     std::optional<Refusal> refused;
     if (edited != nullptr && edited->inCircuit) {
@@ -364,7 +365,8 @@ class CircuitPage {
   // The pump's dialog: its texts, and the chart its rows would give the
   // circuit as it stands (null where they give none yet).
   [[nodiscard]] val PumpTexts() const {
-    const ::PumpTexts texts = editor_.Get().pump ? TextsOf(*editor_.Get().pump, editor_.Separator()) : ::PumpTexts{};
+    const ::PumpTexts texts =
+        editor_.Get().pump ? TextsOf(*editor_.Get().pump, editor_.Separator()) : ::PumpTexts{};
     val out = val::object();
     out.set("name", texts.name);
     out.set("source", texts.source);
