@@ -13,6 +13,7 @@
 #include "circuit_sheet.h"
 #include "circuit_texts.h"
 #include "css_colour.h"
+#include "filled_text.h"
 #include "form_behaviour.h"
 #include "js_values.h"
 #include "presetting_inputs.h"
@@ -337,9 +338,19 @@ class CircuitPage {
                                          : nullptr;
     const std::string before = edited != nullptr ? edited->table.name : std::string();
     val out = val::object();
+    // A library that cannot be read stays as it is, and the user is told.
+    const std::string problem = LibraryProblem(library);
+    const auto keep = [&out, &problem](const std::vector<ValveTable>& tables) {
+      if (problem.empty()) {
+        out.set("library", WriteValveLibrary(tables));
+      } else {
+        out.set("notice",
+                MessageValue({MessageIcon::Warning, kProgramName, Filled(kLibraryUnreadable, {problem})}));
+      }
+    };
     if (remove) {
       std::erase_if(kept, [&before](const ValveTable& t) { return t.name == before; });
-      out.set("library", WriteValveLibrary(kept));
+      keep(kept);
       out.set("refusal", val::null());
       return out;
     }
@@ -358,7 +369,7 @@ class CircuitPage {
       refused = editor_.SetPresetting(At(section), table);
     }
     out.set("refusal", refused ? RefusalValue(refused) : val::null());
-    out.set("library", WriteValveLibrary(kept));
+    keep(kept);
     return out;
   }
 
@@ -543,6 +554,11 @@ class CircuitPage {
     }
     ReadValveLibraryResult read = ReadValveLibrary(text, "valve-tables.json");
     return read.tables ? std::move(*read.tables) : std::vector<ValveTable>{};
+  }
+  // Why the kept library cannot be read (it is then never written over);
+  // empty where it can, or there is none.
+  static std::string LibraryProblem(const std::string& text) {
+    return text.empty() ? std::string() : ReadValveLibrary(text, "valve-tables.json").message;
   }
   CircuitEditor editor_;
 };

@@ -208,10 +208,12 @@ export function makeCircuitView(module, form, lists, fields) {
       return;
     }
     let refused = false;
-    await editValveTable(page, texts, choice, selected, library(), (text) => {
+    const notice = await editValveTable(page, texts, choice, selected, library(), (text) => {
       refused = !keepLibrary(text);
     });
-    if (refused) {
+    if (notice) {
+      await showMessage(notice);
+    } else if (refused) {
       await showMessage({ icon: 'warning', title: texts.programName, text: texts.storageRefused });
     }
     drawn.selected = -2; // the choices as they now stand

@@ -182,10 +182,13 @@ function openDialog({ title, nameCaption, columns, values, kinds, removeText, ta
 }
 
 // A valve table's dialog: a new table (choice -1) or one of the choices;
-// `keep(libraryText)` keeps the library the dialog leaves.
-export function editValveTable(page, texts, choice, section, library, keep) {
+// `keep(libraryText)` keeps the library the dialog leaves. Resolves to the
+// notice to show once it is closed (a library that cannot be read), or
+// null.
+export async function editValveTable(page, texts, choice, section, library, keep) {
   const values = page.valveTableTexts(choice, library);
-  return openDialog({
+  let notice = null;
+  await openDialog({
     title: texts.valveTableTitle,
     nameCaption: texts.tableNameCaption,
     columns: [texts.settingColumn, texts.kvColumn],
@@ -199,9 +202,11 @@ export function editValveTable(page, texts, choice, section, library, keep) {
       if (taken.library !== undefined) {
         keep(taken.library);
       }
+      notice = taken.notice || notice;
       return taken.refusal;
     },
   });
+  return notice;
 }
 
 // The pump's dialog, with its chart as the rows stand.

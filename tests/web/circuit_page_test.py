@@ -666,6 +666,24 @@ class TreeCircuit(unittest.TestCase):
         view.element('undo-circuit').click()
         wait_for(lambda: not view.element('operating-point-line').is_displayed(), what='the pump undone')
 
+    def test_a_library_that_cannot_be_read_is_never_written_over(self):
+        view, driver = self.view, self.driver
+        driver.execute_script("localStorage.setItem('sorvane-flow-valve-tables', '{\"format\": 1')")
+        view.choose_section('Radiátor B')
+        view.element('new-valve-table').click()
+        wait_for(lambda: view.element('rows-dialog').is_displayed(), what='the valve table dialog')
+        view.element('rows-name').send_keys('Mért')
+        view.element('rows-source').send_keys('Mérés')
+        for i, text in enumerate(['1', '0,3']):
+            driver.find_elements(By.CSS_SELECTOR, '#rows-table tbody input')[i].send_keys(text)
+        view.element('rows-ok').click()
+        wait_for(lambda: view.element('message').is_displayed(), what='the notice')
+        self.assertIn('nem olvasható, ezért nem íródik felül', view.element('message-text').text)
+        view.element('message-ok').click()
+        self.assertEqual(driver.execute_script("return localStorage.getItem('sorvane-flow-valve-tables')"),
+                         '{"format": 1')
+        self.assertTrue(Select(view.element('valve-table')).first_selected_option.text.startswith('Mért'))
+
     def test_the_presetting_list_is_copied_and_printed(self):
         view, driver = self.view, self.driver
         driver.execute_cdp_cmd('Browser.grantPermissions', {
