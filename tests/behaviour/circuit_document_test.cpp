@@ -6,23 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "circuit_file.h"
 #include "circuit_texts.h"
 #include "form_behaviour.h"
+#include "kept_circuits.h"
 #include "window_texts.h"
 
 namespace {
 
-Circuit Heating() {
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/heating-v1.kor");
-  std::stringstream text;
-  text << in.rdbuf();
-  return *ReadCircuit(text.str(), "heating-v1.kor").circuit;
-}
+Circuit Heating() { return KeptCircuit("heating-v1.kor"); }
 
 std::string Cell(const CircuitDocument& document, std::size_t section, CircuitColumn column) {
   return document.Cells(section)[static_cast<std::size_t>(column)];
@@ -193,12 +187,7 @@ TEST(CircuitDocument, ASectionFromTheWindowsInputs) {
 
 namespace {
 
-Circuit Tree() {
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/tree-v2.kor");
-  std::stringstream text;
-  text << in.rdbuf();
-  return *ReadCircuit(text.str(), "tree-v2.kor").circuit;
-}
+Circuit Tree() { return KeptCircuit("tree-v2.kor"); }
 
 std::vector<std::optional<std::size_t>> Parents(const CircuitDocument& document) {
   std::vector<std::optional<std::size_t>> parents;

@@ -6,23 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "circuit_file.h"
 #include "circuit_texts.h"
 #include "form_behaviour.h"
+#include "kept_circuits.h"
 #include "window_texts.h"
 
 namespace {
 
-Circuit Heating() {
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/heating-v1.kor");
-  std::stringstream text;
-  text << in.rdbuf();
-  return *ReadCircuit(text.str(), "heating-v1.kor").circuit;
-}
+Circuit Heating() { return KeptCircuit("heating-v1.kor"); }
 
 class CircuitEditorTest : public testing::Test {
  protected:

@@ -7,32 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "circuit.h"
 #include "circuit_file.h"
 #include "circuit_report.h"
 #include "circuit_resolve.h"
+#include "kept_circuits.h"
 #include "number_text.h"
 #include "pump_curve.h"
 
 namespace {
-
-std::string Sample(const std::string& name) {
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-Circuit Read(const std::string& text) {
-  ReadCircuitResult read = ReadCircuit(text, "kor.kor");
-  EXPECT_TRUE(read.circuit.has_value()) << read.message;
-  return read.circuit.value_or(Circuit{});
-}
 
 // Water at 20 °C in copper: a short, wide main and two radiators of
 // 0,1 m3/h on 15 x 1 mm, the first 2 m away, the second 20 m, each with a
@@ -114,7 +100,7 @@ std::vector<double> PathLossesAtResolvedFlows(const Circuit& circuit, const Circ
 // decimal, and every path loses the circuit's loss.
 TEST(Resolve, AFineContinuousTableClosesTheLoop) {
   ValveTable wheel{"Kerék", "Mérés", ValveKind::Continuous, {{"0", 0, 0.02}, {"3600", 3600, 1.2}}};
-  Circuit circuit = Read(Sample("tree-v2.kor"));
+  Circuit circuit = ReadCircuitText(KeptText("tree-v2.kor"));
   circuit.valveTables = {wheel};
   for (Section& section : circuit.sections) {
     if (section.presetting) {
@@ -253,7 +239,7 @@ TEST(Resolve, APumpsCurveMeetsTheTreeAtTheOperatingPoint) {
 // as in every version 1 file), or a flow would leave the calculation's
 // range, it says why instead of figures.
 TEST(Resolve, SaysWhyInsteadOfFigures) {
-  const CircuitFigures chain = CalculateCircuit(Read(Sample("heating-v1.kor")));
+  const CircuitFigures chain = CalculateCircuit(ReadCircuitText(KeptText("heating-v1.kor")));
   EXPECT_FALSE(chain.resolution.solved);
   EXPECT_EQ(
       chain.resolution.reason,

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,22 +15,10 @@
 #include "circuit_table.h"
 #include "fittings.h"
 #include "form_behaviour.h"
+#include "kept_circuits.h"
 #include "number_text.h"
 
 namespace {
-
-std::string Sample(const std::string& name) {
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-Circuit Read(const std::string& text) {
-  ReadCircuitResult read = ReadCircuit(text, "kor.kor");
-  EXPECT_TRUE(read.circuit.has_value()) << read.message;
-  return read.circuit.value_or(Circuit{});
-}
 
 // The constants as Silverberg & Darby (1999) and Hooper (1981) print them.
 TEST(Fittings, ConstantsAreThePublishedOnes) {
@@ -135,7 +121,7 @@ TEST(Circuit, WorkedCircuitsComeToTheFiguresCheckedByHand) {
        1},
   };
   for (const WorkedCircuit& worked : circuits) {
-    const Circuit circuit = Read(Sample(worked.file));
+    const Circuit circuit = ReadCircuitText(KeptText(worked.file));
     const CircuitFigures figures = CalculateCircuit(circuit);
     ASSERT_EQ(figures.sections.size(), worked.sections.size()) << worked.file;
     for (std::size_t i = 0; i < worked.sections.size(); ++i) {
@@ -158,7 +144,7 @@ TEST(Circuit, WorkedCircuitsComeToTheFiguresCheckedByHand) {
 // texts and band alike; a flow from a heat output is the one Átvesz puts in.
 TEST(Circuit, EachSectionShowsTheWindowsDigits) {
   for (const char* file : {"heating-v1.kor", "cooling-v1.kor"}) {
-    const Circuit circuit = Read(Sample(file));
+    const Circuit circuit = ReadCircuitText(KeptText(file));
     const CircuitFigures figures = CalculateCircuit(circuit);
     for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
       const Section& section = circuit.sections[i];
@@ -207,7 +193,7 @@ TEST(Circuit, ATooHighGradientIsFlaggedAndStillCounted) {
 }
 
 TEST(Circuit, AnEmptyCircuitIsValidAndNeedsNoHead) {
-  const Circuit circuit = Read(R"({"format": "sorvane-flow-circuit", "version": 1, "name": "",
+  const Circuit circuit = ReadCircuitText(R"({"format": "sorvane-flow-circuit", "version": 1, "name": "",
       "fluid": "Víz", "fittingData": "darby-3k", "marginPercent": 0, "sections": []})");
   const CircuitFigures figures = CalculateCircuit(circuit);
   EXPECT_EQ(figures.totalPa, 0);
@@ -397,12 +383,12 @@ TEST(CircuitFile, RefusesDepthDuplicatesNulAndSizeBeforeBuilding) {
 // letter for letter; a whole number stays whole, any other keeps its value.
 TEST(CircuitFile, WriteReadWriteChangesNothing) {
   for (const char* file : {"heating-v2.kor", "cooling-v2.kor", "tree-v2.kor"}) {
-    const std::string kept = Sample(file);
-    const Circuit circuit = Read(kept);
+    const std::string kept = KeptText(file);
+    const Circuit circuit = ReadCircuitText(kept);
     EXPECT_EQ(WriteCircuit(circuit), kept) << file;  // the files were written by this version
     std::string text = WriteCircuit(circuit);
     for (int round = 0; round < 3; ++round) {
-      text = WriteCircuit(Read(text));
+      text = WriteCircuit(ReadCircuitText(text));
     }
     EXPECT_EQ(text, kept) << file;
   }
@@ -414,7 +400,7 @@ TEST(CircuitFile, WriteReadWriteChangesNothing) {
   section.flow = 0.1;
   section.valves = {{"szelep \"A\"\n", 2.5}};
   odd.sections.push_back(section);
-  const Circuit back = Read(WriteCircuit(odd));
+  const Circuit back = ReadCircuitText(WriteCircuit(odd));
   EXPECT_EQ(back.marginPercent, odd.marginPercent);
   EXPECT_EQ(back.sections[0].length, section.length);
   EXPECT_EQ(back.sections[0].temperature, section.temperature);
@@ -425,7 +411,7 @@ TEST(CircuitFile, WriteReadWriteChangesNothing) {
 // The command line's table and spreadsheet rows hold the same texts as the
 // faces, with the locale's separator.
 TEST(CircuitReport, TableAndCsvWriteTheCircuitsFigures) {
-  const Circuit circuit = Read(Sample("heating-v1.kor"));
+  const Circuit circuit = ReadCircuitText(KeptText("heating-v1.kor"));
   const CircuitFigures figures = CalculateCircuit(circuit);
   const std::string text = CircuitReportText(circuit, figures, ",");
   for (const char* expected :

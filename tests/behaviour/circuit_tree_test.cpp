@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,23 +15,11 @@
 #include "circuit_report.h"
 #include "circuit_tree.h"
 #include "heat_flow.h"
+#include "kept_circuits.h"
 #include "number_text.h"
 #include "valve_tables.h"
 
 namespace {
-
-std::string Sample(const std::string& name) {
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-Circuit Read(const std::string& text) {
-  ReadCircuitResult read = ReadCircuit(text, "kor.kor");
-  EXPECT_TRUE(read.circuit.has_value()) << read.message;
-  return read.circuit.value_or(Circuit{});
-}
 
 ValveTable EightPositions() {
   ValveTable table{"TRV", "A gyártó adatlapja", ValveKind::Stepped, {}};
@@ -79,7 +65,7 @@ TEST(Presetting, AContinuousTableInterpolates) {
 
 // The three-radiator house the README works by hand.
 TEST(CircuitTree, TheWorkedTree) {
-  const Circuit circuit = Read(Sample("tree-v2.kor"));
+  const Circuit circuit = ReadCircuitText(KeptText("tree-v2.kor"));
   const CircuitFigures f = CalculateCircuit(circuit);
   const CircuitTree tree = TreeOf(circuit);
   EXPECT_EQ(tree.terminals, (std::vector<std::size_t>{2, 3, 4}));
@@ -121,8 +107,8 @@ TEST(CircuitTree, TheWorkedTree) {
 // version 2 copy reads to the same circuit.
 TEST(CircuitTree, VersionOneFilesAreChainsWithTheirFigures) {
   for (const char* name : {"heating", "cooling"}) {
-    const Circuit one = Read(Sample(std::string(name) + "-v1.kor"));
-    const Circuit two = Read(Sample(std::string(name) + "-v2.kor"));
+    const Circuit one = ReadCircuitText(KeptText(std::string(name) + "-v1.kor"));
+    const Circuit two = ReadCircuitText(KeptText(std::string(name) + "-v2.kor"));
     EXPECT_EQ(one, two) << name;
     EXPECT_EQ(one.sections[1].parent, 0U);
     EXPECT_FALSE(one.sections[0].parent);
@@ -136,7 +122,7 @@ TEST(CircuitTree, VersionOneFilesAreChainsWithTheirFigures) {
 // is said; a valve that cannot throttle enough and a drop that whistles are
 // said.
 TEST(CircuitTree, Warnings) {
-  Circuit circuit = Read(Sample("tree-v2.kor"));
+  Circuit circuit = ReadCircuitText(KeptText("tree-v2.kor"));
   circuit.sections[1].flowFromBranches = false;
   circuit.sections[1].flow = 0.15;  // its branches carry 0,1704
   circuit.valveTables[0].settings.erase(circuit.valveTables[0].settings.begin(),
@@ -362,7 +348,7 @@ TEST(CircuitTree, TheFileRefusesWhatTheTreeDoesNotAllow) {
 // The command line's JSON: each section's parent, the index circuit, the
 // terminals with their presettings, the warnings.
 TEST(CircuitTree, TheJsonReport) {
-  const Circuit circuit = Read(Sample("tree-v2.kor"));
+  const Circuit circuit = ReadCircuitText(KeptText("tree-v2.kor"));
   const nlohmann::json out = nlohmann::json::parse(CircuitReportJson(circuit, CalculateCircuit(circuit)));
   EXPECT_EQ(out["sections"][0]["parent"], nullptr);
   EXPECT_EQ(out["sections"][3]["parent"], 2);

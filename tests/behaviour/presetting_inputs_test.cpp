@@ -7,26 +7,18 @@
 // paged; and the pump chart's round axes.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "circuit_editor.h"
 #include "circuit_file.h"
 #include "circuit_texts.h"
+#include "kept_circuits.h"
 #include "presetting_inputs.h"
 #include "presetting_list.h"
 #include "pump_chart.h"
 #include "window_texts.h"
 
 namespace {
-
-Circuit Sample(const std::string& name) {
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return *ReadCircuit(text.str(), name).circuit;
-}
 
 const ValveTable kWheel{
     "Kézikerék", "Mérés", ValveKind::Continuous, {{"0", 0, 0.1}, {"4", 4, 0.5}, {"8", 8, 1.2}}};
@@ -120,7 +112,7 @@ TEST(PresettingInputs, PumpRowsAreReadOrRefusedByRow) {
 }
 
 TEST(PresettingInputs, TheLibraryFileIsReadAsACircuitsTablesAre) {
-  const std::vector<ValveTable> tables{Sample("tree-v2.kor").valveTables[0], kWheel};
+  const std::vector<ValveTable> tables{KeptCircuit("tree-v2.kor").valveTables[0], kWheel};
   const std::string text = WriteValveLibrary(tables);
   const ReadValveLibraryResult read = ReadValveLibrary(text, "szelepek.json");
   ASSERT_TRUE(read.tables) << read.message;
@@ -148,7 +140,7 @@ TEST(PresettingInputs, TheLibraryFileIsReadAsACircuitsTablesAre) {
 
 TEST(PresettingInputs, ATerminalTakesATableThatIsCopiedIntoTheCircuit) {
   CircuitEditor editor(",");
-  editor.Open(Sample("tree-v2.kor"), "tree-v2.kor");
+  editor.Open(KeptCircuit("tree-v2.kor"), "tree-v2.kor");
   const std::string radiator = editor.Get().valveTables[0].name;
   // The circuit's tables first, then the library's it does not hold.
   std::vector<ValveTable> library{editor.Get().valveTables[0], kWheel};
@@ -201,7 +193,7 @@ TEST(PresettingInputs, ATerminalTakesATableThatIsCopiedIntoTheCircuit) {
 
 TEST(PresettingInputs, ToleranceAndPumpAreTakenOrRefused) {
   CircuitEditor editor(",");
-  editor.Open(Sample("tree-v2.kor"), "tree-v2.kor");
+  editor.Open(KeptCircuit("tree-v2.kor"), "tree-v2.kor");
   EXPECT_EQ(editor.Document().ToleranceText(), "10");
   ASSERT_FALSE(editor.SetTolerance("5"));
   EXPECT_TRUE(editor.Document().OutsideTolerance(2));  // 93,6 %
@@ -247,7 +239,7 @@ TEST(PresettingInputs, ChartAxesAreRound) {
 }
 
 TEST(PresettingInputs, TheFittersListFollowsTheTreeAndPages) {
-  const Circuit tree = Sample("tree-v2.kor");
+  const Circuit tree = KeptCircuit("tree-v2.kor");
   const CircuitFigures figures = CalculateCircuit(tree);
   const PresettingList list = MakePresettingList(tree, figures, ",", "2026. 12. 14. 9:00");
   EXPECT_EQ(list.documentTitle, "Családi ház, három radiátor – beszabályozási lista");
@@ -275,7 +267,7 @@ TEST(PresettingInputs, TheFittersListFollowsTheTreeAndPages) {
   EXPECT_EQ(paged.pages, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 32}, {32, 72}, {72, 100}}));
   EXPECT_EQ(paged.rows[99][1], "R100");
   // Where the re-solve does not apply, the list says why.
-  const Circuit chain = Sample("heating-v1.kor");
+  const Circuit chain = KeptCircuit("heating-v1.kor");
   const PresettingList unsolved = MakePresettingList(chain, CalculateCircuit(chain), ",", "");
   EXPECT_EQ(unsolved.rows.size(), 1U);
   EXPECT_EQ(unsolved.note, CalculateCircuit(chain).resolution.reason);

@@ -5,22 +5,14 @@
 // index circuit's path and the presetting columns; every command undone.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "circuit_editor.h"
 #include "circuit_file.h"
 #include "circuit_texts.h"
+#include "kept_circuits.h"
 
 namespace {
-
-Circuit Sample(const std::string& name) {
-  std::ifstream in(std::string(SORVANE_CIRCUITS_DIR) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return *ReadCircuit(text.str(), name).circuit;
-}
 
 // Each section's parent (1-based, 0 for the pump) and label, in list order:
 // "0 Kazán, 1 Felszálló, ...".
@@ -95,7 +87,7 @@ TEST(TreeEditing, ASystemBuiltFromNothing) {
 
 TEST(TreeEditing, MovingUnderAnotherSectionKeepsTheTreeInOrder) {
   CircuitEditor editor(",");
-  editor.Open(Sample("tree-v2.kor"), "tree-v2.kor");
+  editor.Open(KeptCircuit("tree-v2.kor"), "tree-v2.kor");
   const Circuit opened = editor.Get();
   EXPECT_EQ(Outline(editor), "Kazán – osztó* | .Felszálló A* | ..Radiátor A1 | ..Radiátor A2* | .Radiátor B");
   // Radiator B under riser A: after A's last branch; A's flow grows by B's.
@@ -139,7 +131,7 @@ TEST(TreeEditing, MovingUnderAnotherSectionKeepsTheTreeInOrder) {
 
 TEST(TreeEditing, TakingAwayWithBranchesAsksAndUndoes) {
   CircuitEditor editor(",");
-  editor.Open(Sample("tree-v2.kor"), "tree-v2.kor");
+  editor.Open(KeptCircuit("tree-v2.kor"), "tree-v2.kor");
   EXPECT_EQ(editor.RemoveQuestion(4), "");
   EXPECT_EQ(
       editor.RemoveQuestion(1),
@@ -161,7 +153,7 @@ TEST(TreeEditing, TakingAwayWithBranchesAsksAndUndoes) {
 
 TEST(TreeEditing, FoldedBranchesStayWithTheirSection) {
   CircuitEditor editor(",");
-  editor.Open(Sample("tree-v2.kor"), "tree-v2.kor");
+  editor.Open(KeptCircuit("tree-v2.kor"), "tree-v2.kor");
   editor.SetCollapsed(1, true);
   editor.SetCollapsed(4, true);  // a terminal has nothing to fold
   EXPECT_EQ(Outline(editor), "Kazán – osztó* | .Felszálló A+* | .Radiátor B");
@@ -183,7 +175,7 @@ TEST(TreeEditing, FoldedBranchesStayWithTheirSection) {
   EXPECT_EQ(editor.Get().sections[4].heat, editor.Get().sections[3].heat);  // like the last branch
   // Opening another circuit unfolds everything.
   editor.SetCollapsed(1, true);
-  editor.Open(Sample("tree-v2.kor"), "tree-v2.kor");
+  editor.Open(KeptCircuit("tree-v2.kor"), "tree-v2.kor");
   EXPECT_FALSE(editor.Collapsed(1));
 }
 
