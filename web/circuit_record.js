@@ -13,19 +13,22 @@ export function makeCircuitRecord(module, page, say) {
   const numbering = module.pageNumbering();
   document.documentElement.style.setProperty('--page-between', JSON.stringify(numbering.between));
   document.documentElement.style.setProperty('--page-after', JSON.stringify(numbering.after));
-  byId('copy-circuit').addEventListener('click', async () => {
+  // Puts a table on the clipboard as text and as HTML, and says whether it
+  // could.
+  async function copy(text, html) {
     try {
       await navigator.clipboard.write([
         new ClipboardItem({
-          'text/plain': new Blob([page.copyText()], { type: 'text/plain' }),
-          'text/html': new Blob([page.copyHtml()], { type: 'text/html' }),
+          'text/plain': new Blob([text], { type: 'text/plain' }),
+          'text/html': new Blob([html], { type: 'text/html' }),
         }),
       ]);
       say(texts.copied);
     } catch {
       say(texts.copyRefused);
     }
-  });
+  }
+  byId('copy-circuit').addEventListener('click', () => copy(page.copyText(), page.copyHtml()));
 
   // The sheet the print style sheet prints while the circuit is shown: its
   // table's captions repeated on every page (a thead), each section's own
@@ -122,19 +125,9 @@ export function makeCircuitRecord(module, page, say) {
     }
     return list.title;
   }
-  byId('copy-presetting').addEventListener('click', async () => {
+  byId('copy-presetting').addEventListener('click', () => {
     const list = page.presettingList('');
-    try {
-      await navigator.clipboard.write([
-        new ClipboardItem({
-          'text/plain': new Blob([list.text], { type: 'text/plain' }),
-          'text/html': new Blob([list.html], { type: 'text/html' }),
-        }),
-      ]);
-      say(texts.copied);
-    } catch {
-      say(texts.copyRefused);
-    }
+    copy(list.text, list.html);
   });
 
   let shownTitle = '';
