@@ -684,6 +684,22 @@ class TreeCircuit(unittest.TestCase):
                          '{"format": 1')
         self.assertTrue(Select(view.element('valve-table')).first_selected_option.text.startswith('Mért'))
 
+    def test_refused_storage_is_said_and_the_table_still_goes_to_the_circuit(self):
+        view, driver = self.view, self.driver
+        driver.execute_script("Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }")
+        view.choose_section('Radiátor B')
+        view.element('new-valve-table').click()
+        wait_for(lambda: view.element('rows-dialog').is_displayed(), what='the valve table dialog')
+        view.element('rows-name').send_keys('Tele')
+        view.element('rows-source').send_keys('Mérés')
+        for i, text in enumerate(['1', '0,3']):
+            driver.find_elements(By.CSS_SELECTOR, '#rows-table tbody input')[i].send_keys(text)
+        view.element('rows-ok').click()
+        wait_for(lambda: view.element('message').is_displayed(), what='the storage message')
+        self.assertEqual(view.element('message-text').text, view.element('circuit-storage').get_attribute('textContent'))
+        view.element('message-ok').click()
+        self.assertTrue(Select(view.element('valve-table')).first_selected_option.text.startswith('Tele'))
+
     def test_the_presetting_list_is_copied_and_printed(self):
         view, driver = self.view, self.driver
         driver.execute_cdp_cmd('Browser.grantPermissions', {
