@@ -16,6 +16,7 @@
 #include "circuit.h"
 #include "circuit_table.h"
 #include "circuit_tree.h"
+#include "language.h"
 #include "messages.h"
 #include "size_preview.h"
 
@@ -24,9 +25,9 @@ enum class EntryList { Zetas, Valves, Components };
 
 struct EntryListInfo {
   EntryList list;
-  std::string_view key;          // in the file: "zetas"
-  std::string_view caption;      // "Saját ζ"
-  std::string_view valueColumn;  // "ζ", "Kv [m3/h]", "Δp [kPa]"
+  std::string_view key;  // in the file: "zetas"
+  Wording caption;       // "Saját ζ"
+  Wording valueColumn;   // "ζ", "Kv [m3/h]", "Δp [kPa]"
 };
 // The lists in the order the faces show them.
 std::span<const EntryListInfo> EntryLists();

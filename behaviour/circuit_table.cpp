@@ -5,51 +5,86 @@
 #include <cstdlib>
 
 #include "circuit_texts.h"
+#include "filled_text.h"
 #include "number_text.h"
 #include "window_texts.h"
 
 namespace {
 
 constexpr std::array<CircuitColumnInfo, 22> kColumns{{
-    {CircuitColumn::Label, "Szakasz", false, true, "Szakasz"},
-    {CircuitColumn::PipeType, "Csőtípus", false, true, "Csőtípus"},
-    {CircuitColumn::Size, "Méret", false, true, "Méret"},
-    {CircuitColumn::Length, "Hossz [m]", true, true, "L [m]"},
-    {CircuitColumn::Temperature, "Hőmérséklet [°C]", true, true, "t [°C]"},
-    {CircuitColumn::Flow, "Térfogatáram [m3/óra]", true, true, "Q [m3/óra]"},
-    {CircuitColumn::HeatOutput, "Hőteljesítmény [kW]", true, true, "P [kW]"},
-    {CircuitColumn::TemperatureDifference, "Hőfoklépcső [K]", true, true, "ΔT [K]"},
-    {CircuitColumn::Velocity, "v [m/s]", true, false, "v [m/s]"},
-    {CircuitColumn::Gradient, "R [Pa/m]", true, false, "R [Pa/m]"},
-    {CircuitColumn::Friction, "Súrlódás [Pa]", true, false, "Súrlódás [Pa]"},
-    {CircuitColumn::ZetaSum, "Σζ", true, false, "Σζ"},
-    {CircuitColumn::Local, "Helyi veszteség [Pa]", true, false, "Helyi [Pa]"},
-    {CircuitColumn::Valves, "Szelepek [Pa]", true, false, "Szelepek [Pa]"},
-    {CircuitColumn::Components, "Berendezések [Pa]", true, false, "Berend. [Pa]"},
-    {CircuitColumn::Total, "Összesen [Pa]", true, false, "Összesen [Pa]"},
-    {CircuitColumn::Rating, "Minősítés", false, false, "Minősítés"},
-    {CircuitColumn::Share, "Részarány [%]", true, false, "Rész [%]"},
-    {CircuitColumn::Setting, "Beállítás", true, false, "Beállítás"},
-    {CircuitColumn::RequiredKv, "Szükséges Kv [m3/h]", true, false, "Szükséges Kv [m3/h]"},
-    {CircuitColumn::ValveDrop, "Szelep Δp [Pa]", true, false, "Szelep Δp [Pa]"},
-    {CircuitColumn::ResolvedPercent, "A tervezett %-a", true, false, "Kapott [%]"},
+    {CircuitColumn::Label, {"Szakasz", "Section"}, false, true, {"Szakasz", "Section"}},
+    {CircuitColumn::PipeType, {"Csőtípus", "Pipe type"}, false, true, {"Csőtípus", "Pipe type"}},
+    {CircuitColumn::Size, {"Méret", "Size"}, false, true, {"Méret", "Size"}},
+    {CircuitColumn::Length, {"Hossz [m]", "Length [m]"}, true, true, {"L [m]", "L [m]"}},
+    {CircuitColumn::Temperature, {"Hőmérséklet [°C]", "Temperature [°C]"}, true, true, {"t [°C]", "t [°C]"}},
+    {CircuitColumn::Flow, {"Térfogatáram [m3/óra]", "Flow [m³/h]"}, true, true, {"Q [m3/óra]", "Q [m³/h]"}},
+    {CircuitColumn::HeatOutput,
+     {"Hőteljesítmény [kW]", "Heat output [kW]"},
+     true,
+     true,
+     {"P [kW]", "P [kW]"}},
+    {CircuitColumn::TemperatureDifference,
+     {"Hőfoklépcső [K]", "Temperature difference [K]"},
+     true,
+     true,
+     {"ΔT [K]", "ΔT [K]"}},
+    {CircuitColumn::Velocity, {"v [m/s]", "v [m/s]"}, true, false, {"v [m/s]", "v [m/s]"}},
+    {CircuitColumn::Gradient, {"R [Pa/m]", "R [Pa/m]"}, true, false, {"R [Pa/m]", "R [Pa/m]"}},
+    {CircuitColumn::Friction,
+     {"Súrlódás [Pa]", "Friction [Pa]"},
+     true,
+     false,
+     {"Súrlódás [Pa]", "Friction [Pa]"}},
+    {CircuitColumn::ZetaSum, {"Σζ", "Σζ"}, true, false, {"Σζ", "Σζ"}},
+    {CircuitColumn::Local,
+     {"Helyi veszteség [Pa]", "Local loss [Pa]"},
+     true,
+     false,
+     {"Helyi [Pa]", "Local [Pa]"}},
+    {CircuitColumn::Valves, {"Szelepek [Pa]", "Valves [Pa]"}, true, false, {"Szelepek [Pa]", "Valves [Pa]"}},
+    {CircuitColumn::Components,
+     {"Berendezések [Pa]", "Components [Pa]"},
+     true,
+     false,
+     {"Berend. [Pa]", "Comp. [Pa]"}},
+    {CircuitColumn::Total, {"Összesen [Pa]", "Total [Pa]"}, true, false, {"Összesen [Pa]", "Total [Pa]"}},
+    {CircuitColumn::Rating, {"Minősítés", "Rating"}, false, false, {"Minősítés", "Rating"}},
+    {CircuitColumn::Share, {"Részarány [%]", "Share [%]"}, true, false, {"Rész [%]", "Share [%]"}},
+    {CircuitColumn::Setting, {"Beállítás", "Setting"}, true, false, {"Beállítás", "Setting"}},
+    {CircuitColumn::RequiredKv,
+     {"Szükséges Kv [m3/h]", "Required Kv [m³/h]"},
+     true,
+     false,
+     {"Szükséges Kv [m3/h]", "Required Kv [m³/h]"}},
+    {CircuitColumn::ValveDrop,
+     {"Szelep Δp [Pa]", "Valve Δp [Pa]"},
+     true,
+     false,
+     {"Szelep Δp [Pa]", "Valve Δp [Pa]"}},
+    {CircuitColumn::ResolvedPercent,
+     {"A tervezett %-a", "% of design"},
+     true,
+     false,
+     {"Kapott [%]", "Obtained [%]"}},
 }};
 constexpr std::size_t kReportColumns = 17;
 
 std::string Whole(std::int64_t value) { return std::to_string(value); }
 
 constexpr std::array<TerminalColumnInfo, 11> kTerminalColumns{{
-    {TerminalColumn::Section, "Fogyasztó", false},
-    {TerminalColumn::Flow, "Térfogatáram [m3/óra]", true},
-    {TerminalColumn::PathLoss, "Út vesztesége [Pa]", true},
-    {TerminalColumn::Table, "Szelep táblázata", false},
-    {TerminalColumn::RequiredDrop, "Szükséges nyomásesés [Pa]", true},
-    {TerminalColumn::RequiredKv, "Szükséges Kv [m3/h]", true},
-    {TerminalColumn::Setting, "Beállítás", true},
-    {TerminalColumn::SettingKv, "Kv a beállításon [m3/h]", true},
-    {TerminalColumn::ValveDrop, "Szelep Δp [Pa]", true},
-    {TerminalColumn::ResolvedFlow, "Beállítva kapott térfogatáram [m3/óra]", true},
-    {TerminalColumn::ResolvedPercent, "A tervezett %-a", true},
+    {TerminalColumn::Section, {"Fogyasztó", "Terminal"}, false},
+    {TerminalColumn::Flow, {"Térfogatáram [m3/óra]", "Flow [m³/h]"}, true},
+    {TerminalColumn::PathLoss, {"Út vesztesége [Pa]", "Path loss [Pa]"}, true},
+    {TerminalColumn::Table, {"Szelep táblázata", "Valve table"}, false},
+    {TerminalColumn::RequiredDrop, {"Szükséges nyomásesés [Pa]", "Required pressure drop [Pa]"}, true},
+    {TerminalColumn::RequiredKv, {"Szükséges Kv [m3/h]", "Required Kv [m³/h]"}, true},
+    {TerminalColumn::Setting, {"Beállítás", "Setting"}, true},
+    {TerminalColumn::SettingKv, {"Kv a beállításon [m3/h]", "Kv at the setting [m³/h]"}, true},
+    {TerminalColumn::ValveDrop, {"Szelep Δp [Pa]", "Valve Δp [Pa]"}, true},
+    {TerminalColumn::ResolvedFlow,
+     {"Beállítva kapott térfogatáram [m3/óra]", "Flow obtained as set [m³/h]"},
+     true},
+    {TerminalColumn::ResolvedPercent, {"A tervezett %-a", "% of design"}, true},
 }};
 
 }  // namespace
@@ -97,9 +132,9 @@ std::string ZetaText(double zeta, std::string_view decimalSeparator) {
 }
 
 std::string SectionName(std::size_t index, const Section& section) {
-  std::string name = std::to_string(index + 1) + ". szakasz";
+  std::string name = Filled(kSectionPlace, {std::to_string(index + 1)});
   if (!section.label.empty()) {
-    name += " („" + section.label + "”)";
+    name += Filled(kQuotedLabel, {section.label});
   }
   return name;
 }

@@ -13,6 +13,7 @@
 
 #include "caption_text.h"
 #include "circuit.h"
+#include "language.h"
 
 enum class CircuitColumn {
   Label,
@@ -42,10 +43,10 @@ enum class CircuitColumn {
 
 struct CircuitColumnInfo {
   CircuitColumn column;
-  std::string_view caption;  // "Súrlódás [Pa]", also the column's accessible name
-  bool number = true;        // right-aligned
-  bool input = false;        // typed or chosen by the user; the others are figures
-  std::string_view heading;  // the caption where a window has little room: "L [m]"
+  Wording caption;     // "Súrlódás [Pa]", also the column's accessible name
+  bool number = true;  // right-aligned
+  bool input = false;  // typed or chosen by the user; the others are figures
+  Wording heading;     // the caption where a window has little room: "L [m]"
 };
 
 // The sections' table as the report, the sheet and the copy write it.
@@ -92,7 +93,7 @@ enum class TerminalColumn {
 
 struct TerminalColumnInfo {
   TerminalColumn column;
-  std::string_view caption;
+  Wording caption;
   bool number = true;
 };
 

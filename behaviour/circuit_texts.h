@@ -1,262 +1,334 @@
 // The circuit's texts: its table's captions and the messages of its rules
-// and of its file's reader, in Hungarian as the window's.
+// and of its file's reader, in Hungarian and English as the window's.
 #pragma once
 
 #include <string_view>
 
-inline constexpr std::string_view kCircuitTitle = "Kör";
-inline constexpr std::string_view kCircuitNameCaption = "A kör neve:";
-inline constexpr std::string_view kFittingDataCaption = "Idomok adatai:";
-inline constexpr std::string_view kMarginCaption = "Ráhagyás [%]:";
-inline constexpr std::string_view kToleranceCaption = "Tűrés [%]:";
-inline constexpr std::string_view kTotalLossCaption = "Összes nyomásveszteség [kPa]";
-inline constexpr std::string_view kPumpHeadCaption = "Szivattyú emelőmagasság [m]";
-inline constexpr std::string_view kLargestMark = "legnagyobb";
-inline constexpr std::string_view kNewSectionLabel = "Szakasz";
+#include "language.h"
+
+inline constexpr Wording kCircuitTitle{"Kör", "Circuit"};
+inline constexpr Wording kCircuitNameCaption{"A kör neve:", "Circuit name:"};
+inline constexpr Wording kFittingDataCaption{"Idomok adatai:", "Fitting data:"};
+inline constexpr Wording kMarginCaption{"Ráhagyás [%]:", "Margin [%]:"};
+inline constexpr Wording kToleranceCaption{"Tűrés [%]:", "Tolerance [%]:"};
+inline constexpr Wording kTotalLossCaption{"Összes nyomásveszteség [kPa]", "Total pressure loss [kPa]"};
+inline constexpr Wording kPumpHeadCaption{"Szivattyú emelőmagasság [m]", "Pump head [m]"};
+inline constexpr Wording kLargestMark{"legnagyobb", "largest"};
+inline constexpr Wording kNewSectionLabel{"Szakasz", "Section"};
 
 // The rules of a section's own entries and of the circuit's margin.
-inline constexpr std::string_view kMarginRange = "A ráhagyás 0 és 100% között lehet!";
-inline constexpr std::string_view kCountTooSmall = "A darabszám legalább 1 kell legyen!";
-inline constexpr std::string_view kCountNotWhole = "A darabszám egész szám kell legyen!";
-inline constexpr std::string_view kKvNotPositive = "A Kv pozitív kell legyen!";
-inline constexpr std::string_view kZetaNegative = "A ζ nem lehet negatív!";
-inline constexpr std::string_view kPressureDropNegative = "A nyomásesés nem lehet negatív!";
-inline constexpr std::string_view kFiguresTooLarge = "Túl nagy a szakasz nyomásvesztesége!";
-inline constexpr std::string_view kNoSuchPipeType = "Válasszon csőtípust";
-inline constexpr std::string_view kNoSuchSize = "Válasszon csőméretet";
+inline constexpr Wording kMarginRange{"A ráhagyás 0 és 100% között lehet!",
+                                      "The margin must be between 0 and 100%!"};
+inline constexpr Wording kCountTooSmall{"A darabszám legalább 1 kell legyen!",
+                                        "The count must be at least 1!"};
+inline constexpr Wording kCountNotWhole{"A darabszám egész szám kell legyen!",
+                                        "The count must be a whole number!"};
+inline constexpr Wording kKvNotPositive{"A Kv pozitív kell legyen!", "The Kv must be positive!"};
+inline constexpr Wording kZetaNegative{"A ζ nem lehet negatív!", "The ζ cannot be negative!"};
+inline constexpr Wording kPressureDropNegative{"A nyomásesés nem lehet negatív!",
+                                               "The pressure drop cannot be negative!"};
+inline constexpr Wording kFiguresTooLarge{"Túl nagy a szakasz nyomásvesztesége!",
+                                          "The section's pressure loss is too large!"};
+inline constexpr Wording kNoSuchPipeType{"Válasszon csőtípust", "Choose a pipe type"};
+inline constexpr Wording kNoSuchSize{"Válasszon csőméretet", "Choose a pipe size"};
 
 // The file reader's messages. "{}" stands for what the message names.
-inline constexpr std::string_view kFileNotJson = "nem JSON formátumú (a hiba a(z) {}. sorban van)";
-inline constexpr std::string_view kFileNotCircuit = "nem körfájl (a „format” nem „sorvane-flow-circuit”)";
-inline constexpr std::string_view kFileTooNew =
+inline constexpr Wording kFileNotJson{"nem JSON formátumú (a hiba a(z) {}. sorban van)",
+                                      "is not in JSON format (the error is on line {})"};
+inline constexpr Wording kFileNotCircuit{
+    "nem körfájl (a „format” nem „sorvane-flow-circuit”)",
+    "is not a circuit file (its “format” is not “sorvane-flow-circuit”)"};
+inline constexpr Wording kFileTooNew{
     "a program egy újabb változatának formátuma ({}. változat); ez a program az 1. és a 2. változatot "
-    "olvassa";
-inline constexpr std::string_view kKeyOfLaterVersion =
-    "a formátum 2. változatának kulcsa, az 1. változatú fájlban nem állhat";
-inline constexpr std::string_view kFlowOrHeatOrBranches =
+    "olvassa",
+    "is in the format of a later version of the program (version {}); this program reads versions 1 and 2"};
+inline constexpr Wording kKeyOfLaterVersion{
+    "a formátum 2. változatának kulcsa, az 1. változatú fájlban nem állhat",
+    "is a key of version 2 of the format and cannot stand in a version 1 file"};
+inline constexpr Wording kFlowOrHeatOrBranches{
     "vagy „flow_m3h”, vagy „heatOutput_kW” és „temperatureDifference_K” kell, vagy egyik sem (az ágak "
-    "összege)";
-inline constexpr std::string_view kToleranceRange = "A tűrés 0 és 100% között lehet (a 0 nem)!";
-inline constexpr std::string_view kPumpPointNegative = "nem lehet negatív";
-inline constexpr std::string_view kPumpFlowNotIncreasing = "a szivattyú pontjainak térfogatárama nőjön!";
-inline constexpr std::string_view kPumpTooFewPoints = "a szivattyú jelleggörbéjéhez legalább három pont kell";
-inline constexpr std::string_view kKeyMissing = "hiányzik";
-inline constexpr std::string_view kKeyUnknown = "ismeretlen kulcs";
-inline constexpr std::string_view kNotAnObject = "objektumnak kell lennie";
-inline constexpr std::string_view kNotAList = "listának kell lennie";
-inline constexpr std::string_view kNotAText = "szövegnek kell lennie";
-inline constexpr std::string_view kNotANumberKey = "számnak kell lennie";
-inline constexpr std::string_view kNotAWholeNumber = "egész számnak kell lennie";
-inline constexpr std::string_view kNotInList = "„{}” nincs a lista elemei között";
-inline constexpr std::string_view kSizeOfOtherType = "„{}” nem mérete a választott csőtípusnak";
-inline constexpr std::string_view kFlowOrHeat =
-    "pontosan az egyik kell: „flow_m3h”, vagy „heatOutput_kW” és „temperatureDifference_K”";
-inline constexpr std::string_view kKeyTwice = "kétszer szerepel";
-inline constexpr std::string_view kNumberTooLarge = "túl nagy szám (nagyobb a legnagyobb ábrázolhatónál)";
-inline constexpr std::string_view kVersionTooSmall = "legalább 1 kell legyen";
-inline constexpr std::string_view kNestedTooDeep =
-    "túl mélyen egymásba ágyazott értékek (legfeljebb {} szint)";
-inline constexpr std::string_view kNulInText = "nem tartalmazhat NUL karaktert";
-inline constexpr std::string_view kFileTooLarge = "túl nagy: a körfájl legfeljebb {} MB lehet";
-inline constexpr std::string_view kTableNameEmpty = "a szelep táblázatának neve nem lehet üres";
-inline constexpr std::string_view kTableSourceEmpty =
-    "meg kell adni a táblázat forrását (a gyártó adatlapja vagy mérés)";
-inline constexpr std::string_view kTableWithoutRows = "legalább egy állás kell";
-inline constexpr std::string_view kKvNotIncreasing = "a Kv állásról állásra nőjön!";
-inline constexpr std::string_view kSettingEmpty = "az állás neve nem lehet üres";
-inline constexpr std::string_view kPositionNotIncreasing =
-    "a folyamatos beállítású szelep állásai számok, növekvő sorrendben";
-inline constexpr std::string_view kTableNameTwice = "két szeleptáblázat neve is „{}”";
-inline constexpr std::string_view kParentNotEarlier = "egy előbbi szakasz sorszáma kell legyen";
-inline constexpr std::string_view kTerminalWithoutFlow =
-    "ágai nincsenek, ezért meg kell adni a térfogatáramát (vagy hőteljesítményét)";
-inline constexpr std::string_view kPresettingOnBranching =
-    "előbeállító szelep csak ág nélküli szakaszon (fogyasztónál) lehet";
-inline constexpr std::string_view kNoSuchTable = "nincs „{}” nevű szeleptáblázat a körben";
-inline constexpr std::string_view kSectionPlace = "{}. szakasz";
-inline constexpr std::string_view kEntryPlace = "{}. elem";
+    "összege)",
+    "needs either “flow_m3h”, or “heatOutput_kW” and “temperatureDifference_K”, or neither (the sum of its "
+    "branches)"};
+inline constexpr Wording kToleranceRange{"A tűrés 0 és 100% között lehet (a 0 nem)!",
+                                         "The tolerance must be between 0 and 100% (not 0)!"};
+inline constexpr Wording kPumpPointNegative{"nem lehet negatív", "cannot be negative"};
+inline constexpr Wording kPumpFlowNotIncreasing{"a szivattyú pontjainak térfogatárama nőjön!",
+                                                "the pump points' flows must increase!"};
+inline constexpr Wording kPumpTooFewPoints{"a szivattyú jelleggörbéjéhez legalább három pont kell",
+                                           "a pump curve needs at least three points"};
+inline constexpr Wording kKeyMissing{"hiányzik", "is missing"};
+inline constexpr Wording kKeyUnknown{"ismeretlen kulcs", "unknown key"};
+inline constexpr Wording kNotAnObject{"objektumnak kell lennie", "must be an object"};
+inline constexpr Wording kNotAList{"listának kell lennie", "must be a list"};
+inline constexpr Wording kNotAText{"szövegnek kell lennie", "must be a text"};
+inline constexpr Wording kNotANumberKey{"számnak kell lennie", "must be a number"};
+inline constexpr Wording kNotAWholeNumber{"egész számnak kell lennie", "must be a whole number"};
+inline constexpr Wording kNotInList{"„{}” nincs a lista elemei között",
+                                    "“{}” is not one of the list’s items"};
+inline constexpr Wording kSizeOfOtherType{"„{}” nem mérete a választott csőtípusnak",
+                                          "“{}” is not a size of the chosen pipe type"};
+inline constexpr Wording kFlowOrHeat{
+    "pontosan az egyik kell: „flow_m3h”, vagy „heatOutput_kW” és „temperatureDifference_K”",
+    "needs exactly one: “flow_m3h”, or “heatOutput_kW” and “temperatureDifference_K”"};
+inline constexpr Wording kKeyTwice{"kétszer szerepel", "appears twice"};
+inline constexpr Wording kNumberTooLarge{"túl nagy szám (nagyobb a legnagyobb ábrázolhatónál)",
+                                         "number too large (beyond the largest that can be held)"};
+inline constexpr Wording kVersionTooSmall{"legalább 1 kell legyen", "must be at least 1"};
+inline constexpr Wording kNestedTooDeep{"túl mélyen egymásba ágyazott értékek (legfeljebb {} szint)",
+                                        "values nested too deep (at most {} levels)"};
+inline constexpr Wording kNulInText{"nem tartalmazhat NUL karaktert", "cannot contain a NUL character"};
+inline constexpr Wording kFileTooLarge{"túl nagy: a körfájl legfeljebb {} MB lehet",
+                                       "too large: a circuit file can be at most {} MB"};
+inline constexpr Wording kTableNameEmpty{"a szelep táblázatának neve nem lehet üres",
+                                         "the valve table's name cannot be empty"};
+inline constexpr Wording kTableSourceEmpty{
+    "meg kell adni a táblázat forrását (a gyártó adatlapja vagy mérés)",
+    "the table's source must be given (the maker's data sheet or a measurement)"};
+inline constexpr Wording kTableWithoutRows{"legalább egy állás kell", "at least one setting is needed"};
+inline constexpr Wording kKvNotIncreasing{"a Kv állásról állásra nőjön!",
+                                          "the Kv must increase from setting to setting!"};
+inline constexpr Wording kSettingEmpty{"az állás neve nem lehet üres", "a setting's name cannot be empty"};
+inline constexpr Wording kPositionNotIncreasing{
+    "a folyamatos beállítású szelep állásai számok, növekvő sorrendben",
+    "a continuous valve's settings are numbers, in increasing order"};
+inline constexpr Wording kTableNameTwice{"két szeleptáblázat neve is „{}”",
+                                         "two valve tables are named “{}”"};
+inline constexpr Wording kParentNotEarlier{"egy előbbi szakasz sorszáma kell legyen",
+                                           "must be the number of an earlier section"};
+inline constexpr Wording kTerminalWithoutFlow{
+    "ágai nincsenek, ezért meg kell adni a térfogatáramát (vagy hőteljesítményét)",
+    "has no branches, so its flow (or heat output) must be given"};
+inline constexpr Wording kPresettingOnBranching{
+    "előbeállító szelep csak ág nélküli szakaszon (fogyasztónál) lehet",
+    "a presetting valve can only be on a section without branches (a terminal)"};
+inline constexpr Wording kNoSuchTable{"nincs „{}” nevű szeleptáblázat a körben",
+                                      "the circuit has no valve table named “{}”"};
+inline constexpr Wording kSectionPlace{"{}. szakasz", "section {}"};
+inline constexpr Wording kQuotedLabel{" („{}”)", " (“{}”)"};  // after a section's place
+inline constexpr Wording kEntryPlace{"{}. elem", "item {}"};
 
 // The tree's warnings: what the designer should look at.
-inline constexpr std::string_view kWarnFlowBelowBranches =
-    "a térfogatárama ({} m3/óra) kisebb, mint ágai térfogatáramának összege ({} m3/óra)";
-inline constexpr std::string_view kWarnThrottleBeyondTable =
+inline constexpr Wording kWarnFlowBelowBranches{
+    "a térfogatárama ({} m3/óra) kisebb, mint ágai térfogatáramának összege ({} m3/óra)",
+    "its flow ({} m³/h) is less than the sum of its branches' flows ({} m³/h)"};
+inline constexpr Wording kWarnThrottleBeyondTable{
     "a(z) „{}” szelep nem tud eléggé fojtani: a szükséges Kv ({} m3/h) kisebb a legkisebb állásáénál ({} "
-    "m3/h), így a fogyasztó a tervezettnél több vizet kap";
-inline constexpr std::string_view kWarnNoiseRisk =
+    "m3/h), így a fogyasztó a tervezettnél több vizet kap",
+    "the valve “{}” cannot throttle enough: the required Kv ({} m³/h) is below its smallest setting’s ({} "
+    "m³/h), so the terminal gets more water than designed"};
+inline constexpr Wording kWarnNoiseRisk{
     "a szelepen szükséges nyomásesés {} kPa, több mint 20 kPa: a termosztatikus szelep zajos lehet, a kör "
-    "elejére nyomáskülönbség-szabályozó kell";
+    "elejére nyomáskülönbség-szabályozó kell",
+    "the valve needs a pressure drop of {} kPa, more than 20 kPa: the thermostatic valve may be noisy; the "
+    "circuit needs a differential pressure controller at its start"};
 
 // The re-solve: why it gives no figures, and what to look at.
-inline constexpr std::string_view kResolveNeedsSums =
+inline constexpr Wording kResolveNeedsSums{
     "Az újraszámítás csak akkor végezhető el, ha minden ágas szakasz az ágai térfogatáramának összegét "
     "viszi; "
-    "{} saját térfogatáramot ad meg.";
-inline constexpr std::string_view kResolveOutOfRange =
-    "Az újraszámítás leállt: {} térfogatárama kilépne a 0,01–100 m3/óra tartományból ({} m3/óra).";
-inline constexpr std::string_view kWarnFlowOutsideTolerance =
-    "a beállított szelepekkel tervezett térfogatáramának {}%-át kapja (tűrés ±{}%)";
-inline constexpr std::string_view kWarnPumpTooWeak =
-    "A(z) „{}” szivattyú jelleggörbéje nem metszi a rendszer jelleggörbéjét: a szivattyú túl gyenge.";
-inline constexpr std::string_view kWarnBeyondPumpCurve =
-    "A munkapont ({} m3/óra) a szivattyú gyártója által megadott utolsó ponton ({} m3/óra) túl van.";
+    "{} saját térfogatáramot ad meg.",
+    "The re-solve can only be done when every section with branches carries the sum of its branches’ flows; "
+    "{} gives a flow of its own."};
+inline constexpr Wording kResolveOutOfRange{
+    "Az újraszámítás leállt: {} térfogatárama kilépne a 0,01–100 m3/óra tartományból ({} m3/óra).",
+    "The re-solve stopped: the flow of {} would leave the range 0.01–100 m³/h ({} m³/h)."};
+inline constexpr Wording kWarnFlowOutsideTolerance{
+    "a beállított szelepekkel tervezett térfogatáramának {}%-át kapja (tűrés ±{}%)",
+    "gets {}% of its design flow with the valves as set (tolerance ±{}%)"};
+inline constexpr Wording kWarnPumpTooWeak{
+    "A(z) „{}” szivattyú jelleggörbéje nem metszi a rendszer jelleggörbéjét: a szivattyú túl gyenge.",
+    "The curve of the pump “{}” does not meet the system curve: the pump is too weak."};
+inline constexpr Wording kWarnBeyondPumpCurve{
+    "A munkapont ({} m3/óra) a szivattyú gyártója által megadott utolsó ponton ({} m3/óra) túl van.",
+    "The operating point ({} m³/h) lies beyond the last point the pump’s maker gives ({} m³/h)."};
 
 // The circuit's report (the command line's table, the sheet).
-inline constexpr std::string_view kLargestCaption = "Legnagyobb hozzájárulás";
-inline constexpr std::string_view kIndexCircuitCaption = "Mértékadó kör";
-inline constexpr std::string_view kOperatingPointCaption = "Munkapont";
-inline constexpr std::string_view kTerminalsCaption = "Fogyasztók és előbeállításuk";
-inline constexpr std::string_view kWarningsCaption = "Figyelmeztetések";
-inline constexpr std::string_view kCircuitSheetName = "körlap";  // the printed sheet's document title
-inline constexpr std::string_view kCircuitSheetSubtitle = "Kör nyomásvesztesége és szivattyú emelőmagassága";
-inline constexpr std::string_view kPrintedAtCaption = "Nyomtatás ideje: ";
-inline constexpr std::string_view kSectionNumberColumn = "Sz.";
-inline constexpr std::string_view kSheetDetailsHeading =
-    "A szakaszok idomai, saját ellenállásai, szelepei és berendezései";
-inline constexpr std::string_view kPageWord = "oldal";
+inline constexpr Wording kLargestCaption{"Legnagyobb hozzájárulás", "Largest contribution"};
+inline constexpr Wording kIndexCircuitCaption{"Mértékadó kör", "Index circuit"};
+inline constexpr Wording kOperatingPointCaption{"Munkapont", "Operating point"};
+inline constexpr Wording kTerminalsCaption{"Fogyasztók és előbeállításuk", "Terminals and their presetting"};
+inline constexpr Wording kWarningsCaption{"Figyelmeztetések", "Warnings"};
+inline constexpr Wording kCircuitSheetName{"körlap", "circuit sheet"};  // the printed sheet's document title
+inline constexpr Wording kCircuitSheetSubtitle{"Kör nyomásvesztesége és szivattyú emelőmagassága",
+                                               "Pressure loss of a circuit and pump head"};
+inline constexpr Wording kPrintedAtCaption{"Nyomtatás ideje: ", "Printed: "};
+inline constexpr Wording kSectionNumberColumn{"Sz.", "No."};
+inline constexpr Wording kSheetDetailsHeading{
+    "A szakaszok idomai, saját ellenállásai, szelepei és berendezései",
+    "The sections' fittings, own resistances, valves and components"};
+inline constexpr Wording kPageWord{"oldal", "page"};
 
 // The circuit's windows: commands, the selected section's lists, and the
 // questions about files.
-inline constexpr std::string_view kCircuitCommand = "Kör…";
-inline constexpr std::string_view kUntitledCircuit = "Névtelen kör";
-inline constexpr std::string_view kFileMenu = "&Fájl";
-inline constexpr std::string_view kEditMenu = "&Szerkesztés";
-inline constexpr std::string_view kNewCircuit = "Új kör";
-inline constexpr std::string_view kOpenCircuit = "Megnyitás…";
-inline constexpr std::string_view kRecentCircuits = "Legutóbbi körök";
-inline constexpr std::string_view kSaveCircuit = "Mentés";
-inline constexpr std::string_view kSaveCircuitAs = "Mentés másként…";
-inline constexpr std::string_view kPrintCircuit = "Nyomtatás…";
-inline constexpr std::string_view kCloseCircuit = "Bezárás";
-inline constexpr std::string_view kUndo = "Visszavonás";
-inline constexpr std::string_view kRedo = "Mégis";
-inline constexpr std::string_view kAddSection = "Szakasz hozzáadása";
-inline constexpr std::string_view kSectionFromWindow = "Szakasz a főablakból";
-inline constexpr std::string_view kRemoveSection = "Szakasz törlése";
-inline constexpr std::string_view kMoveSectionUp = "Fel";
-inline constexpr std::string_view kMoveSectionDown = "Le";
-inline constexpr std::string_view kAddBranch = "Leágazás";
-inline constexpr std::string_view kMoveUnder = "Áthelyezés más szakasz alá…";
-inline constexpr std::string_view kMoveUnderTitle = "Áthelyezés";
-inline constexpr std::string_view kMoveUnderPrompt = "Melyik szakasz alá kerüljön a(z) {} az ágaival?";
-inline constexpr std::string_view kFedByPump = "Közvetlenül a szivattyú után";
-inline constexpr std::string_view kMoveUnderOwnBranch = "Egy szakasz nem kerülhet a saját ágai alá!";
-inline constexpr std::string_view kRemoveBranchesQuestion =
+inline constexpr Wording kCircuitCommand{"Kör…", "Circuit…"};
+inline constexpr Wording kUntitledCircuit{"Névtelen kör", "Untitled circuit"};
+inline constexpr Wording kFileMenu{"&Fájl", "&File"};
+inline constexpr Wording kEditMenu{"&Szerkesztés", "&Edit"};
+inline constexpr Wording kNewCircuit{"Új kör", "New circuit"};
+inline constexpr Wording kOpenCircuit{"Megnyitás…", "Open…"};
+inline constexpr Wording kRecentCircuits{"Legutóbbi körök", "Recent circuits"};
+inline constexpr Wording kSaveCircuit{"Mentés", "Save"};
+inline constexpr Wording kSaveCircuitAs{"Mentés másként…", "Save as…"};
+inline constexpr Wording kPrintCircuit{"Nyomtatás…", "Print…"};
+inline constexpr Wording kCloseCircuit{"Bezárás", "Close"};
+inline constexpr Wording kUndo{"Visszavonás", "Undo"};
+inline constexpr Wording kRedo{"Mégis", "Redo"};
+inline constexpr Wording kAddSection{"Szakasz hozzáadása", "Add section"};
+inline constexpr Wording kSectionFromWindow{"Szakasz a főablakból", "Section from the main window"};
+inline constexpr Wording kRemoveSection{"Szakasz törlése", "Delete section"};
+inline constexpr Wording kMoveSectionUp{"Fel", "Up"};
+inline constexpr Wording kMoveSectionDown{"Le", "Down"};
+inline constexpr Wording kAddBranch{"Leágazás", "Branch"};
+inline constexpr Wording kMoveUnder{"Áthelyezés más szakasz alá…", "Move under another section…"};
+inline constexpr Wording kMoveUnderTitle{"Áthelyezés", "Move"};
+inline constexpr Wording kMoveUnderPrompt{"Melyik szakasz alá kerüljön a(z) {} az ágaival?",
+                                          "Under which section should {} go, with its branches?"};
+inline constexpr Wording kFedByPump{"Közvetlenül a szivattyú után", "Directly after the pump"};
+inline constexpr Wording kMoveUnderOwnBranch{"Egy szakasz nem kerülhet a saját ágai alá!",
+                                             "A section cannot go under its own branches!"};
+inline constexpr Wording kRemoveBranchesQuestion{
     "A(z) {} alatt {} további szakasz van. Az ágaival együtt törli, vagy csak ezt a szakaszt (az ágai az "
-    "előtte levő szakaszra kerülnek)?";
-inline constexpr std::string_view kRemoveWithBranches = "Ágaival együtt";
-inline constexpr std::string_view kRemoveOnlySection = "Csak ezt a szakaszt";
-inline constexpr std::string_view kCollapseBranches = "Ágak elrejtése";
-inline constexpr std::string_view kExpandBranches = "Ágak megjelenítése";
+    "előtte levő szakaszra kerülnek)?",
+    "{} has {} more sections under it. Delete it with its branches, or only this section (its branches go to "
+    "the section before it)?"};
+inline constexpr Wording kRemoveWithBranches{"Ágaival együtt", "With its branches"};
+inline constexpr Wording kRemoveOnlySection{"Csak ezt a szakaszt", "Only this section"};
+inline constexpr Wording kCollapseBranches{"Ágak elrejtése", "Hide branches"};
+inline constexpr Wording kExpandBranches{"Ágak megjelenítése", "Show branches"};
 inline constexpr std::string_view kIndexPathMark = "▶";
-inline constexpr std::string_view kIndexPathLegend = "▶ a mértékadó kör útja";
-inline constexpr std::string_view kOnIndexPath = "a mértékadó kör útján";
-inline constexpr std::string_view kFlowFromBranchesNote = "az ágak térfogatáramának összege";
-inline constexpr std::string_view kOutsideToleranceNote = "a tűrésen kívül";
-inline constexpr std::string_view kBranchesHidden = "ágai elrejtve";
-inline constexpr std::string_view kResolvedPercentTip =
-    "A beállított szelepekkel kapott térfogatáram a tervezett százalékában; a tűrésen kívüli színezve";
-inline constexpr std::string_view kCopyCircuit = "Másolás";
-inline constexpr std::string_view kSectionsCaption = "Szakaszok";
-inline constexpr std::string_view kFittingsCaption = "Idomok";
-inline constexpr std::string_view kZetasCaption = "Saját ζ";
-inline constexpr std::string_view kValvesCaption = "Szelepek";
-inline constexpr std::string_view kComponentsCaption = "Berendezések";
-inline constexpr std::string_view kFittingColumn = "Idom";
-inline constexpr std::string_view kCountColumn = "Darab";
-inline constexpr std::string_view kKColumn = "K";
-inline constexpr std::string_view kEntryNameColumn = "Megnevezés";
-inline constexpr std::string_view kZetaColumn = "ζ";
-inline constexpr std::string_view kKvColumn = "Kv [m3/h]";
-inline constexpr std::string_view kPressureDropColumn = "Δp [kPa]";
-inline constexpr std::string_view kAddEntry = "Hozzáadás";
-inline constexpr std::string_view kRemoveEntry = "Törlés";
-inline constexpr std::string_view kComponentsColumnTip =
-    "A berendezések nyomásesése pascalban; a kiválasztott szakasz Berendezések listája kPa-ban adja meg őket";
-inline constexpr std::string_view kComponentsNote = "A nyomásesés kPa-ban; a táblázat pascalban összegzi.";
-inline constexpr std::string_view kShareColumnTip =
-    "A szakasz része a kör nyomásveszteségéből; a fejlécre kattintva e szerint rendez";
-inline constexpr std::string_view kEmptyCircuit = "A kör még üres. Adjon hozzá egy szakaszt:";
-inline constexpr std::string_view kCircuitFileFilter = "Kör (*.kor)";
-inline constexpr std::string_view kUnsavedQuestion = "A kör változásai nincsenek mentve. Menti őket?";
-inline constexpr std::string_view kSave = "Mentés";
-inline constexpr std::string_view kDiscard = "Elvetés";
-inline constexpr std::string_view kRecoveryQuestion =
+inline constexpr Wording kIndexPathLegend{"▶ a mértékadó kör útja", "▶ the index circuit’s path"};
+inline constexpr Wording kOnIndexPath{"a mértékadó kör útján", "on the index circuit’s path"};
+inline constexpr Wording kFlowFromBranchesNote{"az ágak térfogatáramának összege",
+                                               "the sum of its branches' flows"};
+inline constexpr Wording kOutsideToleranceNote{"a tűrésen kívül", "outside the tolerance"};
+inline constexpr Wording kBranchesHidden{"ágai elrejtve", "branches hidden"};
+inline constexpr Wording kResolvedPercentTip{
+    "A beállított szelepekkel kapott térfogatáram a tervezett százalékában; a tűrésen kívüli színezve",
+    "The flow obtained with the valves as set, as a percentage of the design flow; coloured outside the "
+    "tolerance"};
+inline constexpr Wording kCopyCircuit{"Másolás", "Copy"};
+inline constexpr Wording kSectionsCaption{"Szakaszok", "Sections"};
+inline constexpr Wording kFittingsCaption{"Idomok", "Fittings"};
+inline constexpr Wording kZetasCaption{"Saját ζ", "Own ζ"};
+inline constexpr Wording kValvesCaption{"Szelepek", "Valves"};
+inline constexpr Wording kComponentsCaption{"Berendezések", "Components"};
+inline constexpr Wording kFittingColumn{"Idom", "Fitting"};
+inline constexpr Wording kCountColumn{"Darab", "Count"};
+inline constexpr Wording kKColumn{"K", "K"};
+inline constexpr Wording kEntryNameColumn{"Megnevezés", "Name"};
+inline constexpr Wording kZetaColumn{"ζ", "ζ"};
+inline constexpr Wording kKvColumn{"Kv [m3/h]", "Kv [m³/h]"};
+inline constexpr Wording kPressureDropColumn{"Δp [kPa]", "Δp [kPa]"};
+inline constexpr Wording kAddEntry{"Hozzáadás", "Add"};
+inline constexpr Wording kRemoveEntry{"Törlés", "Delete"};
+inline constexpr Wording kComponentsColumnTip{
+    "A berendezések nyomásesése pascalban; a kiválasztott szakasz Berendezések listája kPa-ban adja meg őket",
+    "The components' pressure drop in pascals; the selected section's Components list gives them in kPa"};
+inline constexpr Wording kComponentsNote{"A nyomásesés kPa-ban; a táblázat pascalban összegzi.",
+                                         "The pressure drop in kPa; the table sums it in pascals."};
+inline constexpr Wording kShareColumnTip{
+    "A szakasz része a kör nyomásveszteségéből; a fejlécre kattintva e szerint rendez",
+    "The section's share of the circuit's pressure loss; click the header to sort by it"};
+inline constexpr Wording kEmptyCircuit{"A kör még üres. Adjon hozzá egy szakaszt:",
+                                       "The circuit is still empty. Add a section:"};
+inline constexpr Wording kCircuitFileFilter{"Kör (*.kor)", "Circuit (*.kor)"};
+inline constexpr Wording kUnsavedQuestion{"A kör változásai nincsenek mentve. Menti őket?",
+                                          "The circuit's changes are not saved. Save them?"};
+inline constexpr Wording kSave{"Mentés", "Save"};
+inline constexpr Wording kDiscard{"Elvetés", "Discard"};
+inline constexpr Wording kRecoveryQuestion{
     "A program legutóbb nem zárult be rendesen, és egy kör mentetlen változásai megmaradtak. Visszaállítja "
-    "őket?";
-inline constexpr std::string_view kRestore = "Visszaállítás";
-inline constexpr std::string_view kFileNotSaved = "A kör nem menthető: ";
-inline constexpr std::string_view kFileNotRead = "nem olvasható: ";
-inline constexpr std::string_view kNoSpaceLeft = "nincs elég hely a lemezen";
-inline constexpr std::string_view kNotAllowedToWrite = "nincs jogosultság az íráshoz";
-inline constexpr std::string_view kWriteFailed = "írási hiba";
-inline constexpr std::string_view kNoSuchFile = "nincs ilyen fájl";
-inline constexpr std::string_view kNotAllowedToRead = "nincs jogosultság az olvasásához";
-inline constexpr std::string_view kIsAFolder = "ez egy mappa, nem fájl";
-inline constexpr std::string_view kReadFailed = "olvasási hiba";
+    "őket?",
+    "The program did not close properly last time, and a circuit's unsaved changes were kept. Restore them?"};
+inline constexpr Wording kRestore{"Visszaállítás", "Restore"};
+inline constexpr Wording kFileNotSaved{"A kör nem menthető: ", "The circuit cannot be saved: "};
+inline constexpr Wording kFileNotRead{"nem olvasható: ", "cannot be read: "};
+inline constexpr Wording kNoSpaceLeft{"nincs elég hely a lemezen", "not enough space on the disk"};
+inline constexpr Wording kNotAllowedToWrite{"nincs jogosultság az íráshoz", "no permission to write"};
+inline constexpr Wording kWriteFailed{"írási hiba", "write error"};
+inline constexpr Wording kNoSuchFile{"nincs ilyen fájl", "no such file"};
+inline constexpr Wording kNotAllowedToRead{"nincs jogosultság az olvasásához", "no permission to read it"};
+inline constexpr Wording kIsAFolder{"ez egy mappa, nem fájl", "this is a folder, not a file"};
+inline constexpr Wording kReadFailed{"olvasási hiba", "read error"};
 
 // The presetting valves' tables, the pump, and the fitter's list.
-inline constexpr std::string_view kPresettingTab = "Előbeállítás";
-inline constexpr std::string_view kValveTableChoice = "Szeleptáblázat:";
-inline constexpr std::string_view kNoPresettingValve = "nincs előbeállító szelep";
-inline constexpr std::string_view kInCircuitMark = " (a körben)";
-inline constexpr std::string_view kOnlyOnTerminals =
-    "Előbeállító szelep csak ág nélküli szakaszon (fogyasztón) lehet.";
-inline constexpr std::string_view kNewValveTable = "Új táblázat…";
-inline constexpr std::string_view kEditValveTable = "Táblázat szerkesztése…";
-inline constexpr std::string_view kValveTableTitle = "Szeleptáblázat";
-inline constexpr std::string_view kTableNameCaption = "Név:";
-inline constexpr std::string_view kSourceCaption = "Forrás:";
-inline constexpr std::string_view kTableKindCaption = "Beállítás módja:";
-inline constexpr std::string_view kSteppedKind = "Lépcsős (megnevezett állások)";
-inline constexpr std::string_view kContinuousKind = "Folyamatos (számozott kézikerék)";
-inline constexpr std::string_view kSettingColumn = "Állás";
-inline constexpr std::string_view kAddRow = "Sor hozzáadása";
-inline constexpr std::string_view kRemoveRow = "Sor törlése";
-inline constexpr std::string_view kRemoveFromLibrary = "Törlés a könyvtárból";
-inline constexpr std::string_view kRowPlace = "{}. sor";
+inline constexpr Wording kPresettingTab{"Előbeállítás", "Presetting"};
+inline constexpr Wording kValveTableChoice{"Szeleptáblázat:", "Valve table:"};
+inline constexpr Wording kNoPresettingValve{"nincs előbeállító szelep", "no presetting valve"};
+inline constexpr Wording kInCircuitMark{" (a körben)", " (in the circuit)"};
+inline constexpr Wording kOnlyOnTerminals{
+    "Előbeállító szelep csak ág nélküli szakaszon (fogyasztón) lehet.",
+    "A presetting valve can only be on a section without branches (a terminal)."};
+inline constexpr Wording kNewValveTable{"Új táblázat…", "New table…"};
+inline constexpr Wording kEditValveTable{"Táblázat szerkesztése…", "Edit table…"};
+inline constexpr Wording kValveTableTitle{"Szeleptáblázat", "Valve table"};
+inline constexpr Wording kTableNameCaption{"Név:", "Name:"};
+inline constexpr Wording kSourceCaption{"Forrás:", "Source:"};
+inline constexpr Wording kTableKindCaption{"Beállítás módja:", "Setting:"};
+inline constexpr Wording kSteppedKind{"Lépcsős (megnevezett állások)", "Stepped (named settings)"};
+inline constexpr Wording kContinuousKind{"Folyamatos (számozott kézikerék)",
+                                         "Continuous (numbered handwheel)"};
+inline constexpr Wording kSettingColumn{"Állás", "Setting"};
+inline constexpr Wording kAddRow{"Sor hozzáadása", "Add row"};
+inline constexpr Wording kRemoveRow{"Sor törlése", "Delete row"};
+inline constexpr Wording kRemoveFromLibrary{"Törlés a könyvtárból", "Delete from the library"};
+inline constexpr Wording kRowPlace{"{}. sor", "row {}"};
 inline constexpr std::string_view kValveLibraryFormat = "sorvane-flow-valve-tables";
-inline constexpr std::string_view kFileNotValveLibrary =
-    "nem szeleptáblázat-fájl (a „format” nem „sorvane-flow-valve-tables”)";
-inline constexpr std::string_view kLibraryVersionUnknown = "ez a program az {}. változatot olvassa";
-inline constexpr std::string_view kLibraryUnreadable =
-    "A szeleptáblázatok könyvtára nem olvasható, ezért nem íródik felül: {}";
-inline constexpr std::string_view kLibraryNotSaved = "A szeleptáblázat nem került a könyvtárba: {}";
-inline constexpr std::string_view kPumpCommand = "Szivattyú…";
-inline constexpr std::string_view kPumpTitle = "Szivattyú";
-inline constexpr std::string_view kPumpNameCaption = "Szivattyú neve:";
-inline constexpr std::string_view kPumpFlowColumn = "Q [m3/óra]";
-inline constexpr std::string_view kPumpHeadColumn = "H [m]";
-inline constexpr std::string_view kNoPump = "nincs megadva (a szivattyú a kör veszteségét tartja)";
-inline constexpr std::string_view kRemovePump = "Jelleggörbe törlése";
-inline constexpr std::string_view kPumpCurveLegend = "Szivattyú jelleggörbéje";
-inline constexpr std::string_view kSystemCurveLegend = "Rendszer jelleggörbéje";
-inline constexpr std::string_view kMakerPointsLegend = "Gyártói pontok";
-inline constexpr std::string_view kPumpChartCaption = "A szivattyú és a rendszer jelleggörbéje";
-inline constexpr std::string_view kNoPumpChart =
-    "A jelleggörbékhez legalább három pont kell, és az újraszámításnak el kell végződnie.";
-inline constexpr std::string_view kPresettingListTitle = "Beszabályozási lista";
-inline constexpr std::string_view kPresettingListName =
-    "beszabályozási lista";  // the printed list's document title
-inline constexpr std::string_view kPrintPresettingList = "Beszabályozási lista nyomtatása…";
-inline constexpr std::string_view kCopyPresettingList = "Beszabályozási lista másolása";
-inline constexpr std::string_view kNoTerminals = "A körnek még nincs fogyasztója.";
+inline constexpr Wording kFileNotValveLibrary{
+    "nem szeleptáblázat-fájl (a „format” nem „sorvane-flow-valve-tables”)",
+    "is not a valve table file (its “format” is not “sorvane-flow-valve-tables”)"};
+inline constexpr Wording kLibraryVersionUnknown{"ez a program az {}. változatot olvassa",
+                                                "this program reads version {}"};
+inline constexpr Wording kLibraryUnreadable{
+    "A szeleptáblázatok könyvtára nem olvasható, ezért nem íródik felül: {}",
+    "The library of valve tables cannot be read, so it is not written over: {}"};
+inline constexpr Wording kLibraryNotSaved{"A szeleptáblázat nem került a könyvtárba: {}",
+                                          "The valve table did not go into the library: {}"};
+inline constexpr Wording kPumpCommand{"Szivattyú…", "Pump…"};
+inline constexpr Wording kPumpTitle{"Szivattyú", "Pump"};
+inline constexpr Wording kPumpNameCaption{"Szivattyú neve:", "Pump name:"};
+inline constexpr Wording kPumpFlowColumn{"Q [m3/óra]", "Q [m³/h]"};
+inline constexpr Wording kPumpHeadColumn{"H [m]", "H [m]"};
+inline constexpr Wording kNoPump{"nincs megadva (a szivattyú a kör veszteségét tartja)",
+                                 "not given (the pump holds the circuit's loss)"};
+inline constexpr Wording kRemovePump{"Jelleggörbe törlése", "Delete curve"};
+inline constexpr Wording kPumpCurveLegend{"Szivattyú jelleggörbéje", "Pump curve"};
+inline constexpr Wording kSystemCurveLegend{"Rendszer jelleggörbéje", "System curve"};
+inline constexpr Wording kMakerPointsLegend{"Gyártói pontok", "Maker's points"};
+inline constexpr Wording kPumpChartCaption{"A szivattyú és a rendszer jelleggörbéje",
+                                           "The pump curve and the system curve"};
+inline constexpr Wording kNoPumpChart{
+    "A jelleggörbékhez legalább három pont kell, és az újraszámításnak el kell végződnie.",
+    "The curves need at least three points, and the re-solve must finish."};
+inline constexpr Wording kPresettingListTitle{"Beszabályozási lista", "Presetting list"};
+inline constexpr Wording kPresettingListName{"beszabályozási lista",
+                                             "presetting list"};  // the printed list's document title
+inline constexpr Wording kPrintPresettingList{"Beszabályozási lista nyomtatása…", "Print presetting list…"};
+inline constexpr Wording kCopyPresettingList{"Beszabályozási lista másolása", "Copy presetting list"};
+inline constexpr Wording kNoTerminals{"A körnek még nincs fogyasztója.", "The circuit has no terminals yet."};
 
 // The web page's circuit view.
-inline constexpr std::string_view kOpenCircuitFile = "Kör megnyitása";
-inline constexpr std::string_view kSaveCircuitFile = "Kör mentése";
-inline constexpr std::string_view kSectionFromCalculation = "Szakasz a számításból";
-inline constexpr std::string_view kBackToCalculation = "Vissza a számításhoz";
-inline constexpr std::string_view kSelectedSection = "Kiválasztott szakasz";
-inline constexpr std::string_view kStoredCircuitQuestion =
-    "A böngésző megőrizte a legutóbb szerkesztett kört. Visszaállítja?";
-inline constexpr std::string_view kSaved = "Mentve";
-inline constexpr std::string_view kCircuitInputs = "A kör adatai";
-inline constexpr std::string_view kTotalsCaption = "Összesítés";
-inline constexpr std::string_view kBackToSection = "Vissza a szakaszhoz";
-inline constexpr std::string_view kEmptyCircuitPage =
-    "A kör még üres. Adjon hozzá egy szakaszt, vegye át a számításból, vagy nyisson meg egy körfájlt.";
-inline constexpr std::string_view kStorageRefused =
+inline constexpr Wording kOpenCircuitFile{"Kör megnyitása", "Open circuit"};
+inline constexpr Wording kSaveCircuitFile{"Kör mentése", "Save circuit"};
+inline constexpr Wording kSectionFromCalculation{"Szakasz a számításból", "Section from the calculation"};
+inline constexpr Wording kBackToCalculation{"Vissza a számításhoz", "Back to the calculation"};
+inline constexpr Wording kSelectedSection{"Kiválasztott szakasz", "Selected section"};
+inline constexpr Wording kStoredCircuitQuestion{
+    "A böngésző megőrizte a legutóbb szerkesztett kört. Visszaállítja?",
+    "The browser kept the circuit edited last. Restore it?"};
+inline constexpr Wording kSaved{"Mentve", "Saved"};
+inline constexpr Wording kCircuitInputs{"A kör adatai", "The circuit's data"};
+inline constexpr Wording kTotalsCaption{"Összesítés", "Totals"};
+inline constexpr Wording kBackToSection{"Vissza a szakaszhoz", "Back to the section"};
+inline constexpr Wording kEmptyCircuitPage{
+    "A kör még üres. Adjon hozzá egy szakaszt, vegye át a számításból, vagy nyisson meg egy körfájlt.",
+    "The circuit is still empty. Add a section, take one from the calculation, or open a circuit file."};
+inline constexpr Wording kStorageRefused{
     "A böngésző nem tudja megőrizni a kör változásait (a tárhelye megtelt, vagy nem engedi): mentse a kört "
-    "fájlba!";
-inline constexpr std::string_view kPageNotLoaded =
-    "Az oldal egy része nem töltődött be. Ellenőrizze a hálózati kapcsolatot, majd töltse be újra az oldalt.";
+    "fájlba!",
+    "The browser cannot keep the circuit's changes (its storage is full, or it does not allow it): save the "
+    "circuit to a file!"};
+inline constexpr Wording kPageNotLoaded{
+    "Az oldal egy része nem töltődött be. Ellenőrizze a hálózati kapcsolatot, majd töltse be újra az oldalt.",
+    "Part of the page has not loaded. Check the network connection, then reload the page."};

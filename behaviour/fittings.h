@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "fixed4.h"
+#include "language.h"
 
 enum class FittingKind {
   Elbow90,     // 90 degree elbow, threaded standard, r/D 1
@@ -46,8 +47,8 @@ struct FittingConstants {
 
 struct FittingKindInfo {
   FittingKind kind;
-  std::string_view key;      // in the file: "elbow90"
-  std::string_view caption;  // as the windows name it
+  std::string_view key;  // in the file: "elbow90"
+  Wording caption;       // as the windows name it
 };
 
 // Every kind, in the order the windows list them.
@@ -57,8 +58,8 @@ const FittingKindInfo& InfoOf(FittingKind kind);
 
 struct FittingDataInfo {
   FittingData data;
-  std::string_view key;      // in the file: "darby-3k"
-  std::string_view caption;  // the method and its source, as the windows name it
+  std::string_view key;  // in the file: "darby-3k"
+  Wording caption;       // the method and its source, as the windows name it
 };
 
 std::span<const FittingDataInfo> FittingDataSets();

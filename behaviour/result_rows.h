@@ -8,13 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "language.h"
 #include "pressure_loss.h"
 
 struct ResultRow {
-  std::string_view caption;        // as the window writes it: "Tömegáram [kg/s]:"
-  std::string_view name;           // for screen readers: "Tömegáram [kg/s]"
-  std::string_view quantity;       // in the record and on the sheet: "Tömegáram"
-  std::string_view unit;           // "kg/s"; empty for a number without one
+  Wording caption;                 // as the window writes it: "Tömegáram [kg/s]:"
+  Wording name;                    // for screen readers: "Tömegáram [kg/s]"
+  Wording quantity;                // in the record and on the sheet: "Tömegáram"
+  Wording unit;                    // "kg/s"; empty for a number without one
   std::string ResultTexts::*text;  // which of Calculate's texts it shows
   // Shown only once the too-high message is closed: until then the window
   // still shows the previous calculation's figure here.

@@ -7,59 +7,70 @@
 #include <string>
 #include <string_view>
 
+#include "language.h"
 #include "pressure_loss.h"
 
 // The program's name, which is also the window's caption, and the window's
 // fixed texts.
-inline constexpr std::string_view kProgramName = "Sorvane - Flow";
-inline constexpr std::string_view kInputPanelTitle = "Bemenő adatok";
-inline constexpr std::string_view kResultsPanelTitle = "Számított adatok";
-inline constexpr std::string_view kCalculateButton = "&Számítás";
-inline constexpr std::string_view kExitButton = "&Kilépés";
+inline constexpr Wording kProgramName{"Sorvane - Flow", "Sorvane - Flow"};
+inline constexpr Wording kInputPanelTitle{"Bemenő adatok", "Input data"};
+inline constexpr Wording kResultsPanelTitle{"Számított adatok", "Calculated data"};
+inline constexpr Wording kCalculateButton{"&Számítás", "&Calculate"};
+inline constexpr Wording kExitButton{"&Kilépés", "E&xit"};
 inline constexpr std::string_view kBannerName = "Vavizir-Irod";
-inline constexpr std::string_view kDistributorLine = "Információ: Vavizir-Irod";
+inline constexpr Wording kDistributorLine{"Információ: Vavizir-Irod", "Information: Vavizir-Irod"};
 inline constexpr std::string_view kDistributorAddress = "www.vavizir-irod.example";
-inline constexpr std::string_view kStraightSectionsNote =
-    "Figyelem!   A program csak az egyenes csővezeték szakaszok nyomásveszteségét számolja.";
+inline constexpr Wording kStraightSectionsNote{
+    "Figyelem!   A program csak az egyenes csővezeték szakaszok nyomásveszteségét számolja.",
+    "Note:   The program calculates the pressure loss of straight pipe sections only."};
 
 // The input captions.
-inline constexpr std::string_view kFluidCaption = "Az áramló közeg:";
-inline constexpr std::string_view kPipeTypeCaption = "Csővezeték típusa:";
-inline constexpr std::string_view kPipeSizeCaption = "Csővezeték mérete:";
-inline constexpr std::string_view kLengthCaption = "Csővezeték hossza [m]:";
-inline constexpr std::string_view kFlowCaption = "Térfogatáram [m3/óra]:";
-inline constexpr std::string_view kTemperatureCaption = "Áramló közeg hőmérséklete:";
+inline constexpr Wording kFluidCaption{"Az áramló közeg:", "Fluid:"};
+inline constexpr Wording kPipeTypeCaption{"Csővezeték típusa:", "Pipe type:"};
+inline constexpr Wording kPipeSizeCaption{"Csővezeték mérete:", "Pipe size:"};
+inline constexpr Wording kLengthCaption{"Csővezeték hossza [m]:", "Pipe length [m]:"};
+inline constexpr Wording kFlowCaption{"Térfogatáram [m3/óra]:", "Flow [m³/h]:"};
+inline constexpr Wording kTemperatureCaption{"Áramló közeg hőmérséklete:", "Fluid temperature:"};
 
 // The messages, and the title of those about the inputs.
-inline constexpr std::string_view kInputErrorTitle = "Hibás bemenő adat";
-inline constexpr std::string_view kNotANumber = "Kérem adjon meg számot!";
-inline constexpr std::string_view kFlowRange = "A térfogatáram 0,01 és 100 m3/h között lehet!";
-inline constexpr std::string_view kTemperatureRange = "A hőmérséklet 0 és 100°C között lehet!";
-inline constexpr std::string_view kLengthNotPositive = "A csőhossz pozitív kell legyen!";
-inline constexpr std::string_view kLengthTooLarge = "A csőhossz túl nagy!";
-inline constexpr std::string_view kGradientTooHigh =
-    "Túl magas a surlódási nyomásveszteség! Válasszon nagyobb csőméretet, vagy alacsonyabb térfogatáramot!";
-inline constexpr std::string_view kLossTooLarge =
-    "Túl nagy a csővezeték nyomásvesztesége! Adjon meg rövidebb csőhosszt!";
-inline constexpr std::string_view kChoosePipeType = "Válasszon csőtípust";
+inline constexpr Wording kInputErrorTitle{"Hibás bemenő adat", "Invalid input"};
+inline constexpr Wording kNotANumber{"Kérem adjon meg számot!", "Please enter a number!"};
+inline constexpr Wording kFlowRange{"A térfogatáram 0,01 és 100 m3/h között lehet!",
+                                    "The flow must be between 0.01 and 100 m³/h!"};
+inline constexpr Wording kTemperatureRange{"A hőmérséklet 0 és 100°C között lehet!",
+                                           "The temperature must be between 0 and 100 °C!"};
+inline constexpr Wording kLengthNotPositive{"A csőhossz pozitív kell legyen!",
+                                            "The pipe length must be positive!"};
+inline constexpr Wording kLengthTooLarge{"A csőhossz túl nagy!", "The pipe length is too large!"};
+inline constexpr Wording kGradientTooHigh{
+    "Túl magas a surlódási nyomásveszteség! Válasszon nagyobb csőméretet, vagy alacsonyabb térfogatáramot!",
+    "The friction gradient is too high! Choose a larger pipe size or a lower flow!"};
+inline constexpr Wording kLossTooLarge{
+    "Túl nagy a csővezeték nyomásvesztesége! Adjon meg rövidebb csőhosszt!",
+    "The pipe's pressure loss is too large! Enter a shorter pipe length!"};
+inline constexpr Wording kChoosePipeType{"Válasszon csőtípust", "Choose a pipe type"};
 
 // The flow from a heat output: the window's context-menu entry on the flow
 // field (and the dialog's title without its dots), the web page's button,
 // the dialog's fields, lines, messages and buttons.
-inline constexpr std::string_view kHeatFlowCommand = "Térfogatáram hőteljesítményből…";
-inline constexpr std::string_view kHeatFlowTitle = "Térfogatáram hőteljesítményből";
-inline constexpr std::string_view kHeatFlowButton = "Hőteljesítményből…";
-inline constexpr std::string_view kHeatOutputCaption = "Hőteljesítmény [kW]:";
-inline constexpr std::string_view kTemperatureDifferenceCaption = "Hőfoklépcső [K]:";
-inline constexpr std::string_view kHeatCapacityCaption = "Fajhő [J/(kg·K)]:";
-inline constexpr std::string_view kDensityCaption = "Sűrűség [kg/m3]:";
-inline constexpr std::string_view kHeatFluidNote = "(a keverékek százaléka tömegszázalék)";
-inline constexpr std::string_view kHeatSourceNote =
-    "Fajhő: a víz IAPWS-95, a propylénglikol-víz keverékek Melinder (2010) szerint.";
-inline constexpr std::string_view kHeatOutputNotPositive = "A hőteljesítmény pozitív kell legyen!";
-inline constexpr std::string_view kTemperatureDifferenceNotPositive = "A hőfoklépcső pozitív kell legyen!";
-inline constexpr std::string_view kTakeFlow = "Átvesz";
-inline constexpr std::string_view kCancel = "Mégse";
+inline constexpr Wording kHeatFlowCommand{"Térfogatáram hőteljesítményből…", "Flow from heat output…"};
+inline constexpr Wording kHeatFlowTitle{"Térfogatáram hőteljesítményből", "Flow from heat output"};
+inline constexpr Wording kHeatFlowButton{"Hőteljesítményből…", "From heat output…"};
+inline constexpr Wording kHeatOutputCaption{"Hőteljesítmény [kW]:", "Heat output [kW]:"};
+inline constexpr Wording kTemperatureDifferenceCaption{"Hőfoklépcső [K]:", "Temperature difference [K]:"};
+inline constexpr Wording kHeatCapacityCaption{"Fajhő [J/(kg·K)]:", "Specific heat [J/(kg·K)]:"};
+inline constexpr Wording kDensityCaption{"Sűrűség [kg/m3]:", "Density [kg/m³]:"};
+inline constexpr Wording kHeatFluidNote{"(a keverékek százaléka tömegszázalék)",
+                                        "(mixture percentages are by mass)"};
+inline constexpr Wording kHeatSourceNote{
+    "Fajhő: a víz IAPWS-95, a propylénglikol-víz keverékek Melinder (2010) szerint.",
+    "Specific heat: water after IAPWS-95, propylene glycol–water mixtures after Melinder (2010)."};
+inline constexpr Wording kHeatOutputNotPositive{"A hőteljesítmény pozitív kell legyen!",
+                                                "The heat output must be positive!"};
+inline constexpr Wording kTemperatureDifferenceNotPositive{"A hőfoklépcső pozitív kell legyen!",
+                                                           "The temperature difference must be positive!"};
+inline constexpr Wording kTakeFlow{"Átvesz", "Use"};
+inline constexpr Wording kCancel{"Mégse", "Cancel"};
 
 // A text of the window's, written for the decimal comma, with its numbers'
 // separator as the fields read them: "0,01" is "0.01" under ".". (A comma
@@ -80,49 +91,54 @@ inline std::string WrittenWithSeparator(std::string_view text, std::string_view 
 }
 
 // The opened size list's columns.
-inline constexpr std::string_view kSizeColumn = "Méret";
-inline constexpr std::string_view kVelocityColumn = "v [m/s]";
-inline constexpr std::string_view kGradientColumn = "R [Pa/m]";
+inline constexpr Wording kSizeColumn{"Méret", "Size"};
+inline constexpr Wording kVelocityColumn{"v [m/s]", "v [m/s]"};
+inline constexpr Wording kGradientColumn{"R [Pa/m]", "R [Pa/m]"};
 
 // The web page's own: the button that shows every size's figures, where the
 // window shows them in its opened size list; a message's button; what it
 // says without JavaScript, when its calculator cannot be loaded, and when a
 // new version of it is ready.
-inline constexpr std::string_view kSizeOverview = "Méretek áttekintése";
-inline constexpr std::string_view kOk = "OK";
-inline constexpr std::string_view kNeedsScript = "Ehhez az oldalhoz JavaScript szükséges.";
-inline constexpr std::string_view kCoreNotLoaded =
+inline constexpr Wording kSizeOverview{"Méretek áttekintése", "Size overview"};
+inline constexpr Wording kOk{"OK", "OK"};
+inline constexpr Wording kNeedsScript{"Ehhez az oldalhoz JavaScript szükséges.",
+                                      "This page needs JavaScript."};
+inline constexpr Wording kCoreNotLoaded{
     "A számítás nem indítható: az oldal számoló része nem töltődött be. Ellenőrizze a hálózati kapcsolatot, "
-    "majd töltse be újra az oldalt.";
-inline constexpr std::string_view kReload = "Újratöltés";
-inline constexpr std::string_view kNewVersion = "Új változat érhető el";
+    "majd töltse be újra az oldalt.",
+    "The calculation cannot start: the page's calculating part has not loaded. Check the network connection, "
+    "then reload the page."};
+inline constexpr Wording kReload{"Újratöltés", "Reload"};
+inline constexpr Wording kNewVersion{"Új változat érhető el", "A new version is available"};
 
 // Copying and printing the last calculation, and what copying says where
 // nothing else shows it happened.
-inline constexpr std::string_view kCopyResults = "Eredmények másolása";
-inline constexpr std::string_view kCopied = "Másolva";
-inline constexpr std::string_view kCopyRefused =
-    "A másolás nem sikerült: a böngésző nem engedte a vágólap használatát.";
-inline constexpr std::string_view kPrintSheet = "Nyomtatás…";
-inline constexpr std::string_view kPrintPreviewTitle = "Nyomtatási kép – ";
-inline constexpr std::string_view kSheetName = "számítási lap";  // the printed sheet's document title
-inline constexpr std::string_view kSheetSubtitle = "Egyenes csővezeték súrlódási nyomásvesztesége";
-inline constexpr std::string_view kSheetTimeCaption = "Számítás ideje: ";
-inline constexpr std::string_view kRatingCaption = "Minősítés";
+inline constexpr Wording kCopyResults{"Eredmények másolása", "Copy results"};
+inline constexpr Wording kCopied{"Másolva", "Copied"};
+inline constexpr Wording kCopyRefused{"A másolás nem sikerült: a böngésző nem engedte a vágólap használatát.",
+                                      "Copying failed: the browser did not allow the clipboard."};
+inline constexpr Wording kPrintSheet{"Nyomtatás…", "Print…"};
+inline constexpr Wording kPrintPreviewTitle{"Nyomtatási kép – ", "Print preview – "};
+inline constexpr Wording kSheetName{"számítási lap",
+                                    "calculation sheet"};  // the printed sheet's document title
+inline constexpr Wording kSheetSubtitle{"Egyenes csővezeték súrlódási nyomásvesztesége",
+                                        "Friction pressure loss of a straight pipe"};
+inline constexpr Wording kSheetTimeCaption{"Számítás ideje: ", "Calculated: "};
+inline constexpr Wording kRatingCaption{"Minősítés", "Rating"};
 
 // The rating bands in words, as the legend under the rating bar names them.
-constexpr std::string_view RatingWords(RatingBand band) {
+inline Wording RatingWords(RatingBand band) {
   switch (band) {
     case RatingBand::Low:
-      return "Alacsony";
+      return {"Alacsony", "Low"};
     case RatingBand::Adequate:
-      return "Megfelelő";
+      return {"Megfelelő", "Adequate"};
     case RatingBand::SlightlyHigh:
-      return "Enyhén magas";
+      return {"Enyhén magas", "Slightly high"};
     case RatingBand::High:
-      return "Magas";
+      return {"Magas", "High"};
   }
-  return "Megfelelő";
+  return {"Megfelelő", "Adequate"};
 }
 
 // The bands in the legend's order, left to right.
