@@ -6,16 +6,24 @@
 #include "circuit_files.h"
 #include "circuit_report.h"
 #include "command_output.h"
+#include "language.h"
 
 int RunCircuitCommand(const QString& path, CircuitOutput output) {
-  const std::string separator = QLocale::system().decimalPoint().toStdString();
-  // The file as the user named it; why it cannot be read, in Hungarian.
+  // English writes the decimal point; Hungarian the locale's separator.
+  const std::string separator = CurrentLanguage() == Language::English
+                                    ? std::string(DecimalSeparatorOf(Language::English))
+                                    : QLocale::system().decimalPoint().toStdString();
+  // The file as the user named it; why it cannot be read, in the language chosen.
   const OpenedCircuit read = ReadCircuitFile(path, separator, path);
   if (!read.circuit) {
     PrintError(read.message + QLatin1Char('\n'));
     return 1;
   }
-  const CircuitFigures figures = CalculateCircuit(*read.circuit);
+  // The JSON object is the same in every language: its messages are Hungarian.
+  const CircuitFigures figures = [&read, output] {
+    const LanguageScope language(output == CircuitOutput::Json ? Language::Hungarian : CurrentLanguage());
+    return CalculateCircuit(*read.circuit);
+  }();
   std::string text;
   switch (output) {
     case CircuitOutput::Table:

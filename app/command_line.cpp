@@ -3,29 +3,24 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <cstdlib>
 
 #include "circuit_command.h"
 #include "circuit_file.h"
 #include "command_output.h"
+#include "command_texts.h"
+#include "filled_text.h"
+#include "language.h"
 #include "program_version.h"
 #include "qt_text.h"
 #include "window_texts.h"
 
 namespace {
 
+QString Q(std::string_view text) { return ToQString(text); }
+
 QString HelpText(const QList<QCommandLineOption>& options) {
-  QString text = QStringLiteral(
-      "Használat: sorvane-flow [kapcsolók]\n"
-      "\n"
-      "       sorvane-flow FÁJL.kor\n"
-      "       sorvane-flow --circuit FÁJL.kor [--json | --csv]\n"
-      "\n"
-      "Víz vagy propilénglikol-víz keverék egyenes csővezetékben fellépő súrlódási\n"
-      "nyomásveszteségét számítja. Kapcsolók nélkül megnyitja a program ablakát.\n"
-      "Egy .kor fájllal a kör ablakában nyitja meg a kört; a --circuit a kör\n"
-      "szakaszait ablak nélkül számítja ki.\n"
-      "\n"
-      "Kapcsolók:\n");
+  QString text = Q(kUsage);
   for (const QCommandLineOption& option : options) {
     QStringList names;
     for (const QString& name : option.names()) {
@@ -40,6 +35,23 @@ QString HelpText(const QList<QCommandLineOption>& options) {
   return text;
 }
 
+// The value given to --lang (also -lang, --lang=VALUE), read before the
+// options are, so that even a message about them is in that language.
+std::optional<QString> LangValue(const QStringList& arguments) {
+  std::optional<QString> value;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if ((argument == QStringLiteral("--lang") || argument == QStringLiteral("-lang")) &&
+        i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else if (argument.startsWith(QStringLiteral("--lang=")) ||
+               argument.startsWith(QStringLiteral("-lang="))) {
+      value = argument.section(QLatin1Char('='), 1);
+    }
+  }
+  return value;
+}
+
 }  // namespace
 
 std::optional<int> RunCommandLine(int argc, char* argv[], QString& circuitFile) {
@@ -48,39 +60,43 @@ std::optional<int> RunCommandLine(int argc, char* argv[], QString& circuitFile) 
   }
   NoteClosedStandardOutput();  // before anything else opens a file
   const QCoreApplication application(argc, argv);
+  // The language of what the command line prints: --lang, else the
+  // environment's. (The window chooses its own.)
+  const std::optional<QString> lang = LangValue(QCoreApplication::arguments());
+  const std::optional<Language> asked = lang ? LanguageOfTag(lang->toStdString()) : std::nullopt;
+  const LanguageScope language(asked.value_or(
+      LanguageOfEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))));
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Kiírja ezt a súgót, és kilép."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Kiírja a program nevét és változatát, és kilép."));
-  const QCommandLineOption circuit({QStringLiteral("c"), QStringLiteral("circuit")},
-                                   QStringLiteral("Kiszámítja a FÁJL kört, és táblázatként kiírja."),
-                                   QStringLiteral("FÁJL"));
-  const QCommandLineOption json(QStringLiteral("json"),
-                                QStringLiteral("A kört egy JSON-objektumként írja ki."));
-  const QCommandLineOption csv(
-      QStringLiteral("csv"),
-      QStringLiteral("A kört táblázatkezelőnek írja ki (CSV, a tizedesvessző mellett ;)."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Q(kHelpOption));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, Q(kVersionOption));
+  const QCommandLineOption circuit({QStringLiteral("c"), QStringLiteral("circuit")}, Q(kCircuitOption),
+                                   Q(kFileValue));
+  const QCommandLineOption json(QStringLiteral("json"), Q(kJsonOption));
+  const QCommandLineOption csv(QStringLiteral("csv"), Q(kCsvOption));
+  const QCommandLineOption languageOption(QStringLiteral("lang"), Q(kLangOption), QStringLiteral("hu|en"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(circuit);
   parser.addOption(json);
   parser.addOption(csv);
+  parser.addOption(languageOption);
   // The toolkit's own options, which it takes from the command line itself.
   for (const char* toolkitOption : {"platform", "display", "style", "session"}) {
-    QCommandLineOption option(QString::fromLatin1(toolkitOption), QString(), QStringLiteral("érték"));
+    QCommandLineOption option(QString::fromLatin1(toolkitOption), QString(), Q(kValueName));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
   }
 
-  const QString usage = QStringLiteral(" (a kapcsolók listája: sorvane-flow --help)\n");
+  const QString usage = Q(kSeeOptions) + QLatin1Char('\n');
+  if (lang && !asked) {
+    PrintError(Q(Filled(kUnknownLanguage, {lang->toStdString()})) + usage);
+    return 2;
+  }
   if (!parser.parse(QCoreApplication::arguments())) {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty()) {  // a toolkit option without its value
-      PrintError(QStringLiteral("a kapcsoló után hiányzik az érték: %1")
-                     .arg(QCoreApplication::arguments().constLast()) +
-                 usage);
+      PrintError(Q(Filled(kValueMissing, {QCoreApplication::arguments().constLast().toStdString()})) + usage);
       return 2;
     }
     // The option as it was typed, dashes and all.
@@ -95,7 +111,7 @@ std::optional<int> RunCommandLine(int argc, char* argv[], QString& circuitFile) 
         break;
       }
     }
-    PrintError(QStringLiteral("ismeretlen kapcsoló: %1").arg(typed) + usage);
+    PrintError(Q(Filled(kUnknownOption, {typed.toStdString()})) + usage);
     return 2;
   }
   const QStringList files = parser.positionalArguments();
@@ -105,27 +121,21 @@ std::optional<int> RunCommandLine(int argc, char* argv[], QString& circuitFile) 
     return std::nullopt;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    PrintError(
-        QStringLiteral("a program nem vár argumentumot: %1").arg(parser.positionalArguments().first()) +
-        usage);
+    PrintError(Q(Filled(kNoArgumentExpected, {parser.positionalArguments().first().toStdString()})) + usage);
     return 2;
   }
   if (parser.isSet(help)) {
-    return PrintResult(HelpText({help, version, circuit, json, csv}));
+    return PrintResult(HelpText({help, version, circuit, json, csv, languageOption}));
   }
   if (parser.isSet(version)) {
-    return PrintResult(QStringLiteral("%1 %2\n").arg(
-        QString::fromUtf8(kProgramName.data(), static_cast<qsizetype>(kProgramName.size())),
-        QString::fromUtf8(kProgramVersion)));
+    return PrintResult(QStringLiteral("%1 %2\n").arg(Q(kProgramName), QString::fromUtf8(kProgramVersion)));
   }
   if (parser.isSet(json) && parser.isSet(csv)) {
-    PrintError(QStringLiteral("a --json és a --csv közül csak az egyik adható meg") + usage);
+    PrintError(Q(kJsonOrCsv) + usage);
     return 2;
   }
   if ((parser.isSet(json) || parser.isSet(csv)) && !parser.isSet(circuit)) {
-    PrintError(
-        QStringLiteral("a --%1 a --circuit mellett adható meg").arg(parser.isSet(json) ? "json" : "csv") +
-        usage);
+    PrintError(Q(Filled(kOnlyWithCircuit, {parser.isSet(json) ? "json" : "csv"})) + usage);
     return 2;
   }
   if (parser.isSet(circuit)) {

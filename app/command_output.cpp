@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "command_texts.h"
+#include "filled_text.h"
+#include "qt_text.h"
+
 namespace {
 
 void Print(std::FILE* stream, const QString& text) {
@@ -47,8 +51,7 @@ int PrintResult(const QString& text) {
     error = errno != 0 ? errno : EIO;
     std::clearerr(stdout);
   }
-  Print(stderr, QStringLiteral("sorvane-flow: nem sikerült kiírni a szabványos kimenetre: %1\n")
-                    .arg(qt_error_string(error)));
+  PrintError(ToQString(Filled(kNotWritten, {qt_error_string(error).toStdString()})) + QLatin1Char('\n'));
   return 1;
 }
 

@@ -5,7 +5,10 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
+
+#include "command_texts.h"
 
 namespace {
 
@@ -14,7 +17,8 @@ std::vector<QByteArray> heldBack;
 
 void HoldBackOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
-    (void)std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+    const std::string_view message = kNoDisplay;
+    (void)std::fprintf(stderr, "sorvane-flow: %.*s\n", static_cast<int>(message.size()), message.data());
     (void)std::fflush(stderr);
     std::_Exit(1);
   }

@@ -1,7 +1,7 @@
 // Without a display to show the window on (no or a wrong DISPLAY, no
 // Wayland), Qt ends the program with an English message and an abort that
 // leaves a core file. While a MissingDisplayGuard lives, that fatal message
-// becomes one Hungarian line and exit status 1; other messages Qt prints
+// becomes one line in the chosen language and exit status 1; other messages Qt prints
 // meanwhile are held back and printed when the guard ends.
 #pragma once
 
@@ -14,8 +14,3 @@ class MissingDisplayGuard {
   MissingDisplayGuard(MissingDisplayGuard&&) = delete;
   MissingDisplayGuard& operator=(MissingDisplayGuard&&) = delete;
 };
-
-// The line the program prints when it has no display.
-inline constexpr const char* kNoDisplayMessage =
-    "sorvane-flow: nincs kijelző, amelyen az ablak megjelenhetne (sem a DISPLAY, sem a WAYLAND_DISPLAY nem "
-    "ad elérhető kijelzőt).";

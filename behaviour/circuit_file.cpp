@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "circuit_texts.h"
+#include "filled_text.h"
 #include "number_text.h"
 #include "pump_curve.h"
 #include "window_lists.h"
@@ -40,7 +41,7 @@ std::string FileTooLarge() {
   return Filled(kFileTooLarge, std::to_string(kMostCircuitFileBytes / (std::size_t{1024} * 1024)));
 }
 
-std::string Quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
+std::string Quoted(std::string_view text) { return Filled(kQuoted, {text}); }
 
 // Where in the file a message points: a key of the circuit, of a section,
 // or of an entry of one of a section's lists.
@@ -584,11 +585,11 @@ class Reader {
         ValveSetting setting;
         const Json& position = rows.at(r).at("setting");
         if (table.kind == ValveKind::Stepped && !position.is_string()) {
-          row.key += ", „setting”";
+          row.key += ", " + Quoted("setting");
           return Fail(row, kNotAText);
         }
         if (table.kind == ValveKind::Continuous && !position.is_number()) {
-          row.key += ", „setting”";
+          row.key += ", " + Quoted("setting");
           return Fail(row, kNotANumberKey);
         }
         if (position.is_string()) {
@@ -598,7 +599,7 @@ class Reader {
           setting.setting = FormatNumber(setting.position, ".");
         }
         Place kv = row;
-        kv.key += ", „kv_m3h”";
+        kv.key += ", " + Quoted("kv_m3h");
         if (!rows.at(r).at("kv_m3h").is_number()) {
           return Fail(kv, kNotANumberKey);
         }
@@ -609,7 +610,7 @@ class Reader {
         at.key = problem->key;
         if (problem->entry) {
           at.key = std::string("settings") + " " + Filled(kEntryPlace, std::to_string(*problem->entry + 1)) +
-                   ", „" + problem->key + "”";
+                   ", " + Quoted(problem->key);
         }
         return Fail(at, problem->message);
       }

@@ -9,6 +9,7 @@
 #include "circuit_table.h"
 #include "circuit_texts.h"
 #include "circuit_tree.h"
+#include "filled_text.h"
 #include "number_text.h"
 #include "window_texts.h"
 
@@ -60,8 +61,9 @@ std::string_view BandKey(RatingBand band) {
 }  // namespace
 
 std::string OperatingPointText(const OperatingPoint& point, std::string_view decimalSeparator) {
-  return FormatNumber(std::floor(point.flow * 10000.0 + 0.5) / 10000.0, decimalSeparator) + " m3/óra, " +
-         PumpHeadText(std::floor(point.head * 100.0) / 100.0, decimalSeparator) + " m";
+  return Filled(kOperatingPointFigures,
+                {FormatNumber(std::floor(point.flow * 10000.0 + 0.5) / 10000.0, decimalSeparator),
+                 PumpHeadText(std::floor(point.head * 100.0) / 100.0, decimalSeparator)});
 }
 
 CaptionedValues CircuitFacts(const Circuit& circuit, std::string_view decimalSeparator) {

@@ -105,6 +105,7 @@ inline constexpr Wording kPresettingOnBranching{
 inline constexpr Wording kNoSuchTable{"nincs „{}” nevű szeleptáblázat a körben",
                                       "the circuit has no valve table named “{}”"};
 inline constexpr Wording kSectionPlace{"{}. szakasz", "section {}"};
+inline constexpr Wording kQuoted{"„{}”", "“{}”"};             // a name, a key or a file
 inline constexpr Wording kQuotedLabel{" („{}”)", " (“{}”)"};  // after a section's place
 inline constexpr Wording kEntryPlace{"{}. elem", "item {}"};
 
@@ -146,6 +147,7 @@ inline constexpr Wording kWarnBeyondPumpCurve{
 // The circuit's report (the command line's table, the sheet).
 inline constexpr Wording kLargestCaption{"Legnagyobb hozzájárulás", "Largest contribution"};
 inline constexpr Wording kIndexCircuitCaption{"Mértékadó kör", "Index circuit"};
+inline constexpr Wording kOperatingPointFigures{"{} m3/óra, {} m", "{} m³/h, {} m"};
 inline constexpr Wording kOperatingPointCaption{"Munkapont", "Operating point"};
 inline constexpr Wording kTerminalsCaption{"Fogyasztók és előbeállításuk", "Terminals and their presetting"};
 inline constexpr Wording kWarningsCaption{"Figyelmeztetések", "Warnings"};

@@ -6,6 +6,7 @@
 
 #include "circuit_file.h"
 #include "circuit_texts.h"
+#include "filled_text.h"
 #include "qt_text.h"
 #include "whole_file.h"
 
@@ -49,7 +50,8 @@ QString WriteValveLibraryFile(const std::vector<ValveTable>& tables) {
   const QString path = ValveLibraryPath();
   const QString folder = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(folder)) {
-    return QStringLiteral("„%1”: ").arg(folder) + ToQString(kNotAllowedToWrite);
+    return ToQString(Filled(kQuoted, {folder.toStdString()})) + QStringLiteral(": ") +
+           ToQString(kNotAllowedToWrite);
   }
   return WriteWholeFile(path, QByteArray::fromStdString(WriteValveLibrary(tables)));
 }

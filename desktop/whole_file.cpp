@@ -7,6 +7,7 @@
 #include <QStorageInfo>
 
 #include "circuit_texts.h"
+#include "filled_text.h"
 #include "qt_text.h"
 
 namespace {
@@ -25,7 +26,7 @@ QString WriteProblem(const QString& path, qint64 bytes, bool opened, const QStri
   } else {
     reason = ToQString(kWriteFailed) + QStringLiteral(" (%1)").arg(detail);
   }
-  return QStringLiteral("„%1”: ").arg(file.fileName()) + reason;
+  return ToQString(Filled(kQuoted, {file.fileName().toStdString()})) + QStringLiteral(": ") + reason;
 }
 
 }  // namespace
