@@ -1,9 +1,9 @@
 #include "command_line.h"
 
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
-#include <cstdlib>
 
 #include "circuit_command.h"
 #include "circuit_file.h"
@@ -64,8 +64,11 @@ std::optional<int> RunCommandLine(int argc, char* argv[], QString& circuitFile) 
   // environment's. (The window chooses its own.)
   const std::optional<QString> lang = LangValue(QCoreApplication::arguments());
   const std::optional<Language> asked = lang ? LanguageOfTag(lang->toStdString()) : std::nullopt;
+  const QByteArray lcAll = qgetenv("LC_ALL");
+  const QByteArray lcMessages = qgetenv("LC_MESSAGES");
+  const QByteArray langVariable = qgetenv("LANG");
   const LanguageScope language(asked.value_or(
-      LanguageOfEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))));
+      LanguageOfEnvironment(lcAll.constData(), lcMessages.constData(), langVariable.constData())));
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Q(kHelpOption));

@@ -47,9 +47,6 @@ class Wording {
   [[nodiscard]] std::string_view View() const noexcept { return In(CurrentLanguage()); }
   // NOLINTNEXTLINE(google-explicit-constructor): a Wording reads as its text
   operator std::string_view() const noexcept { return View(); }
-  [[nodiscard]] const char* data() const noexcept { return View().data(); }
-  [[nodiscard]] std::size_t size() const noexcept { return View().size(); }
-  [[nodiscard]] bool empty() const noexcept { return View().empty(); }
 
   friend bool operator==(const Wording& wording, std::string_view text) noexcept {
     return wording.View() == text;

@@ -47,8 +47,8 @@ TEST(Language, TagsAndTheEnvironmentChooseIt) {
            Environment{"de_DE.UTF-8", nullptr, "en_US.UTF-8", Language::Hungarian},
        }) {
     EXPECT_EQ(LanguageOfEnvironment(e.lcAll, e.lcMessages, e.lang), e.language)
-        << (e.lcAll ? e.lcAll : "-") << " " << (e.lcMessages ? e.lcMessages : "-") << " "
-        << (e.lang ? e.lang : "-");
+        << (e.lcAll != nullptr ? e.lcAll : "-") << " " << (e.lcMessages != nullptr ? e.lcMessages : "-")
+        << " " << (e.lang != nullptr ? e.lang : "-");
   }
 }
 
