@@ -119,4 +119,15 @@ TEST(Language, EnglishReportsLeaveNoHungarianOfTheProgramsOwn) {
   }
 }
 
+// Files carry no language: a circuit read and written under English is the
+// file Hungarian writes, byte for byte.
+TEST(Language, FilesAreTheSameInBothLanguages) {
+  for (const char* name : {"heating-v2.kor", "cooling-v2.kor", "tree-v2.kor"}) {
+    const std::string hungarian = WriteCircuit(KeptCircuit(name));
+    const LanguageScope english(Language::English);
+    EXPECT_EQ(WriteCircuit(KeptCircuit(name)), hungarian) << name;
+    EXPECT_EQ(WriteCircuit(ReadCircuitText(hungarian)), hungarian) << name;
+  }
+}
+
 }  // namespace
