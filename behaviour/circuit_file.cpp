@@ -389,7 +389,7 @@ class Reader {
     version_ = static_cast<int>(version);
     if (!Keys(document, {}, kKeys, kRequired) || !LaterKeys(document, {}, kTopLaterKeys) ||
         !Text(document, {}, "name", circuit.name) ||
-        !Item(document, {}, "fluid", FluidItems(), kNotInList, circuit.fluid)) {
+        !Item(document, {}, "fluid", FluidKeys(), kNotInList, circuit.fluid)) {
       return false;
     }
     std::string data;
@@ -479,8 +479,8 @@ class Reader {
     }
     if (!Keys(object, place, kKeys, kRequired) || !LaterKeys(object, place, kLater) ||
         !Text(object, place, "label", section.label) ||
-        !Item(object, place, "pipeType", PipeTypeItems(), kNotInList, section.pipeType) ||
-        !Item(object, place, "size", SizeItems(section.pipeType), kSizeOfOtherType, section.size) ||
+        !Item(object, place, "pipeType", PipeTypeKeys(), kNotInList, section.pipeType) ||
+        !Item(object, place, "size", SizeKeys(section.pipeType), kSizeOfOtherType, section.size) ||
         !Number(object, place, "length_m", section.length) ||
         !Number(object, place, "temperature_C", section.temperature)) {
       return false;
@@ -831,7 +831,7 @@ std::string WriteCircuit(const Circuit& circuit) {
   document["format"] = kCircuitFormat;
   document["version"] = kCircuitVersion;
   document["name"] = circuit.name;
-  document["fluid"] = FluidText(circuit.fluid);
+  document["fluid"] = FluidKey(circuit.fluid);
   document["fittingData"] = InfoOf(circuit.fittingData).key;
   document["marginPercent"] = NumberValue(circuit.marginPercent);
   if (circuit.flowTolerancePercent) {
@@ -861,8 +861,8 @@ std::string WriteCircuit(const Circuit& circuit) {
     if (section.parent) {
       s["parent"] = *section.parent + 1;
     }
-    s["pipeType"] = PipeTypeText(section.pipeType);
-    s["size"] = SizeText(section.pipeType, section.size);
+    s["pipeType"] = PipeTypeKey(section.pipeType);
+    s["size"] = SizeKey(section.pipeType, section.size);
     s["length_m"] = NumberValue(section.length);
     s["temperature_C"] = NumberValue(section.temperature);
     if (section.heat) {

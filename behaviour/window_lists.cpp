@@ -1,6 +1,49 @@
 #include "window_lists.h"
 
+#include <array>
 #include <cstddef>
+#include <string>
+
+#include "language.h"
+#include "window_texts.h"
+
+namespace {
+
+// The list texts in English, in the catalogue's order; the catalogue's own
+// (Hungarian) are also the names files carry.
+constexpr std::array<std::string_view, 7> kEnglishFluids{
+    "Water",
+    "10% propylene glycol–water mixture",
+    "20% propylene glycol–water mixture",
+    "30% propylene glycol–water mixture",
+    "40% propylene glycol–water mixture",
+    "50% propylene glycol–water mixture",
+    "60% propylene glycol–water mixture",
+};
+constexpr std::array<std::string_view, 3> kEnglishPipeTypes{
+    "Copper pipe",
+    "Sorvane corrugated stainless steel pipe",
+    "Smooth steel pipe, galvanised outside",
+};
+
+bool English() { return CurrentLanguage() == Language::English; }
+
+// A size's text in English: its decimal comma a point ("28 x 1.5 mm").
+std::string_view EnglishSize(std::size_t type, std::size_t size) {
+  static const std::vector<std::vector<std::string>> kSizes = [] {
+    std::vector<std::vector<std::string>> sizes;
+    for (const PipeType& pipeType : PipeTypes()) {
+      std::vector<std::string>& texts = sizes.emplace_back();
+      for (const PipeSize& pipeSize : pipeType.sizes) {
+        texts.push_back(WrittenWithSeparator(pipeSize.text, "."));
+      }
+    }
+    return sizes;
+  }();
+  return kSizes[type][size];
+}
+
+}  // namespace
 
 const FluidCoefficients* FluidAt(int position) {
   if (position < 0 || position >= static_cast<int>(Fluids().size())) {
@@ -16,7 +59,25 @@ const PipeType* PipeTypeAt(int position) {
   return &PipeTypes()[static_cast<std::size_t>(position)];
 }
 
-std::vector<std::string_view> FluidItems() {
+std::string_view FluidKey(int fluid) {
+  const FluidCoefficients* coefficients = FluidAt(fluid);
+  return coefficients != nullptr ? coefficients->name : std::string_view();
+}
+
+std::string_view PipeTypeKey(int pipeType) {
+  const PipeType* type = PipeTypeAt(pipeType);
+  return type != nullptr ? type->name : std::string_view();
+}
+
+std::string_view SizeKey(int pipeType, int size) {
+  const PipeType* type = PipeTypeAt(pipeType);
+  if (type == nullptr || size < 0 || size >= static_cast<int>(type->sizes.size())) {
+    return {};
+  }
+  return type->sizes[static_cast<std::size_t>(size)].text;
+}
+
+std::vector<std::string_view> FluidKeys() {
   std::vector<std::string_view> items;
   for (const FluidCoefficients& fluid : Fluids()) {
     items.push_back(fluid.name);
@@ -24,7 +85,7 @@ std::vector<std::string_view> FluidItems() {
   return items;
 }
 
-std::vector<std::string_view> PipeTypeItems() {
+std::vector<std::string_view> PipeTypeKeys() {
   std::vector<std::string_view> items;
   for (const PipeType& type : PipeTypes()) {
     items.push_back(type.name);
@@ -32,7 +93,7 @@ std::vector<std::string_view> PipeTypeItems() {
   return items;
 }
 
-std::vector<std::string_view> SizeItems(int pipeType) {
+std::vector<std::string_view> SizeKeys(int pipeType) {
   std::vector<std::string_view> items;
   if (const PipeType* type = PipeTypeAt(pipeType)) {
     for (const PipeSize& size : type->sizes) {
@@ -43,21 +104,50 @@ std::vector<std::string_view> SizeItems(int pipeType) {
 }
 
 std::string_view FluidText(int fluid) {
-  const FluidCoefficients* coefficients = FluidAt(fluid);
-  return coefficients != nullptr ? coefficients->name : std::string_view();
+  if (FluidAt(fluid) != nullptr && English()) {
+    return kEnglishFluids.at(static_cast<std::size_t>(fluid));
+  }
+  return FluidKey(fluid);
 }
 
 std::string_view PipeTypeText(int pipeType) {
-  const PipeType* type = PipeTypeAt(pipeType);
-  return type != nullptr ? type->name : std::string_view();
+  if (PipeTypeAt(pipeType) != nullptr && English()) {
+    return kEnglishPipeTypes.at(static_cast<std::size_t>(pipeType));
+  }
+  return PipeTypeKey(pipeType);
 }
 
 std::string_view SizeText(int pipeType, int size) {
-  const PipeType* type = PipeTypeAt(pipeType);
-  if (type == nullptr || size < 0 || size >= static_cast<int>(type->sizes.size())) {
-    return {};
+  if (!SizeKey(pipeType, size).empty() && English()) {
+    return EnglishSize(static_cast<std::size_t>(pipeType), static_cast<std::size_t>(size));
   }
-  return type->sizes[static_cast<std::size_t>(size)].text;
+  return SizeKey(pipeType, size);
+}
+
+std::vector<std::string_view> FluidItems() {
+  std::vector<std::string_view> items;
+  for (int i = 0; i < static_cast<int>(Fluids().size()); ++i) {
+    items.push_back(FluidText(i));
+  }
+  return items;
+}
+
+std::vector<std::string_view> PipeTypeItems() {
+  std::vector<std::string_view> items;
+  for (int i = 0; i < static_cast<int>(PipeTypes().size()); ++i) {
+    items.push_back(PipeTypeText(i));
+  }
+  return items;
+}
+
+std::vector<std::string_view> SizeItems(int pipeType) {
+  std::vector<std::string_view> items;
+  if (const PipeType* type = PipeTypeAt(pipeType)) {
+    for (int i = 0; i < static_cast<int>(type->sizes.size()); ++i) {
+      items.push_back(SizeText(pipeType, i));
+    }
+  }
+  return items;
 }
 
 int DefaultSizeOf(int pipeType) {

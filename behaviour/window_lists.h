@@ -14,17 +14,26 @@
 const FluidCoefficients* FluidAt(int position);
 const PipeType* PipeTypeAt(int position);
 
-// The fluids' and pipe types' list texts.
+// The fluids' and pipe types' list texts, in the language chosen.
 std::vector<std::string_view> FluidItems();
 std::vector<std::string_view> PipeTypeItems();
 
-// The size texts of the pipe type at a list position; none for a position
-// that is not a type.
+// The size texts of the pipe type at a list position, in the language
+// chosen; none for a position that is not a type.
 std::vector<std::string_view> SizeItems(int pipeType);
 // The list texts at positions; empty for a position that is not one.
 std::string_view FluidText(int fluid);
 std::string_view PipeTypeText(int pipeType);
 std::string_view SizeText(int pipeType, int size);
+
+// The names a file carries for the same choices: the catalogue's, the same
+// in every language.
+std::vector<std::string_view> FluidKeys();
+std::vector<std::string_view> PipeTypeKeys();
+std::vector<std::string_view> SizeKeys(int pipeType);
+std::string_view FluidKey(int fluid);
+std::string_view PipeTypeKey(int pipeType);
+std::string_view SizeKey(int pipeType, int size);
 
 // The size chosen with the pipe type; -1 for a position that is not a type.
 int DefaultSizeOf(int pipeType);

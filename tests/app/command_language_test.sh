@@ -53,7 +53,8 @@ run 0 '' --lang=hu --help && expect out 'Használat: sorvane-flow [kapcsolók]'
 # The table in English, with the decimal point whatever the locale.
 for locale in '' hu_HU.UTF-8; do
   run 0 "$locale" --lang en --circuit "$heating" && expect out 'Total pressure loss [kPa]: 19.238' \
-    'Pump head [m]: 2.18' 'Largest contribution: section 1 (“Kazán – osztó”)' 'Margin [%]: 10'
+    'Pump head [m]: 2.18' 'Largest contribution: section 1 (“Kazán – osztó”)' 'Margin [%]: 10' \
+    'Fluid: Water'
 done
 run 0 '' --circuit "$tree" && expect out 'Index circuit: section 4 (“Radiátor A2”)' \
   'Terminals and their presetting:' 'Total pressure loss [kPa]: 11.314'
@@ -63,7 +64,7 @@ run 0 '' --lang hu --circuit "$heating" && expect out 'Összes nyomásveszteség
 # The CSV: English captions and words, the point, fields between commas.
 run 0 '' --circuit "$heating" --csv && expect out \
   $'Section,Pipe type,Size,Length [m],Temperature [°C],Flow [m³/h],Heat output [kW],Temperature difference [K],v [m/s],R [Pa/m],Friction [Pa],Σζ,Local loss [Pa],Valves [Pa],Components [Pa],Total [Pa],Rating\r' \
-  $'Kazán – osztó,Vörösrézcső,28 x 1 mm,6,70,1.2,,,0.6278,166,995,3.49,678,0,12000,13673,Adequate\r'
+  $'Kazán – osztó,Copper pipe,28 x 1 mm,6,70,1.2,,,0.6278,166,995,3.49,678,0,12000,13673,Adequate\r'
 
 # The JSON object never changes with the language.
 for circuit in "$heating" "$tree"; do

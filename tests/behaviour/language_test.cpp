@@ -73,8 +73,8 @@ TEST(Language, TextsReadAsTheLanguageChosenAndBack) {
 }
 
 // Every kept circuit's table, list of terminals, warnings and CSV in
-// English, with what the user typed (names, labels, tables) and the
-// catalogue's list texts taken out: no Hungarian letter may be left.
+// English, with what the user typed (names, labels, tables) taken out: no
+// Hungarian letter may be left, and no decimal comma in a size.
 TEST(Language, EnglishReportsLeaveNoHungarianOfTheProgramsOwn) {
   const LanguageScope english(Language::English);
   std::vector<std::pair<std::string, Circuit>> circuits;
@@ -89,13 +89,12 @@ TEST(Language, EnglishReportsLeaveNoHungarianOfTheProgramsOwn) {
   for (const auto& [name, circuit] : circuits) {
     const CircuitFigures figures = CalculateCircuit(circuit);
     std::string report = CircuitReportText(circuit, figures, ".") + CircuitReportCsv(circuit, figures, ".");
-    std::vector<std::string> typed{circuit.name, std::string(FluidText(circuit.fluid))};
+    std::vector<std::string> typed{circuit.name};
     if (circuit.pump) {
       typed.insert(typed.end(), {circuit.pump->name, circuit.pump->source});
     }
     for (const Section& section : circuit.sections) {
-      typed.insert(typed.end(), {section.label, std::string(PipeTypeText(section.pipeType)),
-                                 std::string(SizeText(section.pipeType, section.size))});
+      typed.push_back(section.label);
     }
     for (const ValveTable& table : circuit.valveTables) {
       typed.insert(typed.end(), {table.name, table.source});
@@ -114,6 +113,7 @@ TEST(Language, EnglishReportsLeaveNoHungarianOfTheProgramsOwn) {
           << report.substr(at == std::string::npos ? 0 : at - std::min<std::size_t>(at, 60), 120);
     }
     EXPECT_NE(report.find("Total pressure loss [kPa]: "), std::string::npos) << name;
+    EXPECT_EQ(report.find(",5 mm"), std::string::npos) << name;
     EXPECT_EQ(report.find("Operating point: ") != std::string::npos, circuit.pump.has_value())
         << name << report;
   }
