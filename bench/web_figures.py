@@ -131,6 +131,15 @@ wait();
 '''
 
 
+def table_holds(driver, rows):
+    """Whether the circuit view's table holds ROWS sections: laid out, or, in
+    a long table that lays out only the rows in view, told."""
+    return driver.execute_script(
+        "const t = document.getElementById('circuit-table');"
+        "return t.hasAttribute('aria-rowcount') ? Number(t.getAttribute('aria-rowcount')) - 1"
+        " : document.querySelectorAll('#circuit-rows tr').length;") == rows
+
+
 def circuit_file(sections):
     """The worked heating circuit grown to SECTIONS sections, as a file."""
     with open(CIRCUIT_FILE, encoding='utf-8') as f:
@@ -176,8 +185,7 @@ def tree_edit_ms(terminals=1000, repeats=9):
             driver.execute_script('window.localStorage.clear()')
             page_test.Page(driver, server.url + '#kor').open()
             driver.find_element(By.ID, 'circuit-file').send_keys(path)
-            page_test.wait_for(lambda: len(driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr'))
-                               == terminals + 1 + (terminals + 99) // 100)
+            page_test.wait_for(lambda: table_holds(driver, terminals + 1 + (terminals + 99) // 100))
             driver.find_element(By.ID, 'choose-section-0').click()
             for length in ('7', '8', '9'):
                 times.append(driver.execute_async_script(EDIT_SCRIPT, length))
@@ -214,7 +222,7 @@ def edit_ms(repeats=9):
                 driver.execute_script('window.localStorage.clear()')
                 page_test.Page(driver, server.url + '#kor').open()
                 driver.find_element(By.ID, 'circuit-file').send_keys(circuit_file(sections))
-                page_test.wait_for(lambda: len(driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr')) == sections)
+                page_test.wait_for(lambda: table_holds(driver, sections))
                 driver.find_element(By.ID, 'choose-section-0').click()
                 for length in ('7', '8', '9'):
                     times[sections].append(driver.execute_async_script(EDIT_SCRIPT, length))

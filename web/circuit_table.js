@@ -14,8 +14,11 @@
 //
 // A change draws only what it changed: the rows are kept, a cell's text is
 // written only where it differs, and rows are added or taken away at the
-// end. (A thousand sections drawn anew took seconds; one edit now changes a
-// few cells and the shares.)
+// end. A long table on a wide screen lays out only the rows in and near its
+// box's view (the others' height stands in two empty row groups), as the
+// desktop draws only what it shows: an edit of a thousand sections then
+// lays out and paints a screenful, not the thousand. The table tells
+// assistive technology its whole number of rows and each row's place.
 
 const byId = (id) => document.getElementById(id);
 const CELL = '\u001f';
@@ -42,6 +45,10 @@ function note(text) {
   return span;
 }
 
+// From this many sections on, a wide screen lays out only the rows in view.
+const WINDOWED_FROM = 500;
+const OVERSCAN = 24; // rows laid out beyond the view on each side
+
 export function makeSectionsTable(columns, bands, texts, onSelect, onFold) {
   const head = byId('circuit-columns');
   for (const column of columns) {
@@ -62,13 +69,37 @@ export function makeSectionsTable(columns, bands, texts, onSelect, onFold) {
   const flow = columns.findIndex((column) => column.mark === 'flow');
   const resolved = columns.findIndex((column) => column.mark === 'resolved');
   const body = byId('circuit-rows');
-  const rows = []; // each row's element, its cells' elements, texts, band, section and marks
-  let selected = -1; // the chosen section's row
-  let largest = -1;
+  const table = byId('circuit-table');
+  const box = body.closest('.circuit-table-wrap');
+  const cards = window.matchMedia('screen and (max-width: 760px)'); // the phone's cards, of their own heights
+  // The height of the rows not laid out, above and below those that are.
+  const spacers = ['above', 'below'].map((where) => {
+    const group = document.createElement('tbody');
+    group.className = `rows-${where}`;
+    group.setAttribute('aria-hidden', 'true');
+    group.hidden = true;
+    const gap = document.createElement('td');
+    gap.colSpan = columns.length;
+    group.append(document.createElement('tr'));
+    group.firstChild.append(gap);
+    return group;
+  });
+  body.before(spacers[0]);
+  body.after(spacers[1]);
 
-  function newRow(i) {
+  const rows = []; // the rows laid out, for the positions first to last - 1
+  let first = 0;
+  let last = 0;
+  let shown = null; // the module's rows last drawn: cells split into lines
+  let selected = -1; // the chosen section's position
+  let largest = -1;
+  let stopAt = -1; // the position whose button the Tab key reaches
+  let rowHeight = 0;
+
+  function newRow() {
     const tr = document.createElement('tr');
-    const cells = columns.map((column, c) => {
+    const row = { tr, cells: [], texts: [], band: '', section: -1, marks: -1, indent: -1, position: -1 };
+    row.cells = columns.map((column, c) => {
       const td = cell(c === 0 ? 'th' : 'td', column.caption);
       td.classList.toggle('number', column.number);
       if (c === 0) {
@@ -78,15 +109,14 @@ export function makeSectionsTable(columns, bands, texts, onSelect, onFold) {
         fold.className = 'fold';
         fold.tabIndex = -1;
         fold.hidden = true;
-        fold.addEventListener('click', () => onFold(rows[i].section, !(rows[i].marks & FOLDED)));
+        fold.addEventListener('click', () => onFold(row.section, !(row.marks & FOLDED)));
         const choose = document.createElement('button');
         choose.type = 'button';
         choose.className = 'choose-section';
-        choose.id = `choose-section-${i}`;
         choose.setAttribute('aria-pressed', 'false');
         choose.tabIndex = -1;
-        choose.addEventListener('click', () => onSelect(rows[i].section));
-        choose.addEventListener('keydown', (event) => step(event, i));
+        choose.addEventListener('click', () => onSelect(row.section));
+        choose.addEventListener('keydown', (event) => step(event, row.position));
         const path = document.createElement('span');
         path.className = 'path-mark';
         path.setAttribute('aria-hidden', 'true');
@@ -109,10 +139,10 @@ export function makeSectionsTable(columns, bands, texts, onSelect, onFold) {
       tr.append(td);
       return td;
     });
-    return { tr, cells, texts: [], band: '', section: -1, marks: -1, indent: -1 };
+    return row;
   }
 
-  function write(row, i, c, text) {
+  function write(row, c, text) {
     if (row.texts[c] === text) {
       return;
     }
@@ -127,37 +157,37 @@ export function makeSectionsTable(columns, bands, texts, onSelect, onFold) {
     }
   }
 
+  function button(row) {
+    return row.cells[0].querySelector('.choose-section');
+  }
+
   // The arrow keys, Home and End move the focus from section to section.
-  function step(event, i) {
-    const to = { ArrowDown: i + 1, ArrowUp: i - 1, Home: 0, End: rows.length - 1 }[event.key];
-    if (to === undefined || to < 0 || to >= rows.length) {
+  function step(event, position) {
+    const to = { ArrowDown: position + 1, ArrowUp: position - 1, Home: 0, End: shown.lines.length - 1 }[event.key];
+    if (to === undefined || to < 0 || to >= shown.lines.length) {
       return;
     }
     event.preventDefault();
-    stop(to);
-    button(to).focus();
-  }
-  function button(i) {
-    return rows[i].cells[0].querySelector('.choose-section');
-  }
-  let stopAt = -1;
-  function stop(i) {
-    if (stopAt >= 0 && stopAt < rows.length) {
-      button(stopAt).tabIndex = -1;
-    }
-    stopAt = i;
-    if (i >= 0 && i < rows.length) {
-      button(i).tabIndex = 0;
-    }
+    stopAt = to;
+    reveal(to);
+    button(rows[to - first]).focus();
   }
 
-  function mark(i, className, on) {
-    if (i >= 0 && i < rows.length) {
-      rows[i].tr.classList.toggle(className, on);
-      if (className === 'selected') {
-        button(i).setAttribute('aria-pressed', String(on));
-      }
+  function windowed() {
+    return shown !== null && shown.lines.length >= WINDOWED_FROM && !cards.matches;
+  }
+
+  // The positions to lay out: all of them, or those in the box's view and
+  // near it.
+  function range() {
+    const count = shown.lines.length;
+    if (!windowed() || rowHeight === 0) {
+      return windowed() ? [0, Math.min(count, 2 * OVERSCAN)] : [0, count];
     }
+    const top = Math.max(0, box.scrollTop - table.tHead.offsetHeight);
+    const from = Math.floor(top / rowHeight);
+    return [Math.max(0, from - OVERSCAN),
+      Math.min(count, from + Math.ceil(box.clientHeight / rowHeight) + OVERSCAN)];
   }
 
   // A row's place in the tree and its marks, set where they changed.
@@ -194,46 +224,170 @@ export function makeSectionsTable(columns, bands, texts, onSelect, onFold) {
     }
   }
 
+  // The row shows the section at a position as the module gave it.
+  function fill(row, position) {
+    if (row.position !== position) {
+      row.position = position;
+      button(row).id = `choose-section-${position}`;
+    }
+    place(row, shown.sections[position], shown.indents[position], shown.marks[position]);
+    shown.lines[position].split(CELL).forEach((text, c) => write(row, c, text));
+    const band = shown.bands[position];
+    if (row.band !== band) {
+      row.band = band;
+      const td = row.cells[gradient];
+      td.style.backgroundColor = bands[band].colour;
+      td.dataset.band = band;
+      td.lastChild.textContent = bands[band].words;
+    }
+    const isSelected = position === selected;
+    if (row.selected !== isSelected) {
+      row.selected = isSelected;
+      row.tr.classList.toggle('selected', isSelected);
+      button(row).setAttribute('aria-pressed', String(isSelected));
+    }
+    if (row.largest !== (position === largest)) {
+      row.largest = position === largest;
+      row.tr.classList.toggle('largest', row.largest);
+    }
+  }
+
+  // Lays out the positions from to to - 1, keeping the rows of positions
+  // that stay (and the focus in them), and fills them where `all` is true
+  // or they are new.
+  function layOut(from, to, all) {
+    const kept = [];
+    const spare = [];
+    rows.forEach((row) => (row.position >= from && row.position < to ? kept : spare).push(row));
+    for (const row of spare) {
+      row.tr.remove(); // the rows that stay are not moved: the focus stays in them
+    }
+    const next = [];
+    for (let position = from; position < to; position++) {
+      const k = kept.length > 0 ? position - kept[0].position : -1;
+      const row = k >= 0 && k < kept.length ? kept[k] : spare.pop() || newRow();
+      if (all || row.position !== position) {
+        fill(row, position);
+      }
+      if (k < 0 || k >= kept.length) {
+        if (k < 0 && kept.length > 0) {
+          kept[0].tr.before(row.tr);
+        } else {
+          body.append(row.tr);
+        }
+      }
+      next.push(row);
+    }
+    rows.length = 0;
+    rows.push(...next);
+    first = from;
+    last = to;
+    const count = shown.lines.length;
+    const spaced = windowed();
+    spacers[0].hidden = !spaced || first === 0;
+    spacers[1].hidden = !spaced || last === count;
+    spacers[0].firstChild.firstChild.style.height = `${first * rowHeight}px`;
+    spacers[1].firstChild.firstChild.style.height = `${(count - last) * rowHeight}px`;
+    if (spaced) {
+      table.setAttribute('aria-rowcount', String(count + 1));
+      for (const row of rows) {
+        row.tr.setAttribute('aria-rowindex', String(row.position + 2));
+      }
+    } else if (table.hasAttribute('aria-rowcount')) {
+      table.removeAttribute('aria-rowcount');
+      for (const row of rows) {
+        row.tr.removeAttribute('aria-rowindex');
+      }
+    }
+    // One stop for the Tab key: the chosen (or last reached) section's
+    // button where it is laid out, else the first laid out.
+    const stop = stopAt >= first && stopAt < last ? stopAt : first;
+    for (const row of rows) {
+      button(row).tabIndex = row.position === stop ? 0 : -1;
+    }
+  }
+
+  // Lays out what the box shows now; the first time a long table is
+  // windowed, from the height its first rows were laid out with.
+  function follow(all = false) {
+    layOut(...range(), all);
+    if (windowed() && rowHeight === 0 && rows.length > 0) {
+      measure();
+      layOut(...range(), false);
+    }
+  }
+  function measure() {
+    rowHeight = (rows[rows.length - 1].tr.getBoundingClientRect().bottom
+      - rows[0].tr.getBoundingClientRect().top) / rows.length;
+  }
+
+  // The section at a position laid out and scrolled into the box's view.
+  function reveal(position) {
+    if (!windowed() || rowHeight === 0) {
+      return;
+    }
+    const head = table.tHead.offsetHeight;
+    const top = head + position * rowHeight;
+    if (top < box.scrollTop + head) {
+      box.scrollTop = position * rowHeight;
+    } else if (top + rowHeight > box.scrollTop + box.clientHeight) {
+      box.scrollTop = top + rowHeight - box.clientHeight;
+    }
+    follow();
+  }
+
+  let scrolled = false;
+  box.addEventListener('scroll', () => {
+    if (scrolled || !windowed()) {
+      return;
+    }
+    scrolled = true;
+    requestAnimationFrame(() => {
+      scrolled = false;
+      const [from, to] = range();
+      if (from !== first || to !== last) {
+        layOut(from, to, false);
+      }
+    });
+  }, { passive: true });
+  cards.addEventListener('change', () => {
+    if (shown !== null) {
+      follow(true);
+    }
+  });
+  // A zoom or a new width may change the rows' height: measured again.
+  window.addEventListener('resize', () => {
+    if (shown !== null && windowed() && rows.length > 0) {
+      measure();
+      layOut(...range(), false);
+    }
+  });
+
   // Draws the sections as `all` (the module's rows) gives them; `chosen`
   // is the chosen section.
   function draw(all, view, chosen) {
-    const lines = all.cells === '' ? [] : all.cells.split(ROW);
-    while (rows.length > lines.length) {
-      rows.pop().tr.remove();
-    }
-    while (rows.length < lines.length) {
-      const row = newRow(rows.length);
-      rows.push(row);
-      body.append(row.tr);
-    }
-    lines.forEach((line, i) => {
-      const row = rows[i];
-      place(row, all.sections[i], all.indents[i], all.marks[i]);
-      line.split(CELL).forEach((text, c) => write(row, i, c, text));
-      const band = all.bands[i];
-      if (row.band !== band) {
-        row.band = band;
-        const td = row.cells[gradient];
-        td.style.backgroundColor = bands[band].colour;
-        td.dataset.band = band;
-        td.lastChild.textContent = bands[band].words;
-      }
-    });
-    mark(selected, 'selected', false);
-    mark(largest, 'largest', false);
+    shown = {
+      lines: all.cells === '' ? [] : all.cells.split(ROW),
+      sections: all.sections, indents: all.indents, marks: all.marks, bands: all.bands,
+    };
     selected = all.sections.indexOf(chosen);
     largest = all.sections.indexOf(view.largest);
-    mark(selected, 'selected', true);
-    mark(largest, 'largest', true);
-    stop(selected >= 0 ? selected : Math.min(Math.max(stopAt, 0), rows.length - 1));
+    stopAt = selected >= 0 ? selected : Math.min(Math.max(stopAt, 0), shown.lines.length - 1);
+    follow(true);
   }
 
   return {
     draw,
-    // The button that chooses a section, to give it the focus back.
+    // The button that chooses a section, laid out and in view, to give it
+    // the focus back.
     button: (section) => {
-      const i = rows.findIndex((row) => row.section === section);
-      return i >= 0 ? button(i) : null;
+      const position = shown === null ? -1 : shown.sections.indexOf(section);
+      if (position < 0) {
+        return null;
+      }
+      reveal(position);
+      const row = rows[position - first];
+      return row ? button(row) : null;
     },
   };
 }

@@ -260,6 +260,25 @@ def grown_circuit(sections, name='Hosszú kör'):
     return path
 
 
+def grown_tree(terminals):
+    """The kept three-radiator system grown to TERMINALS radiators: a riser
+    for every hundred under the boiler's section, each radiator the kept one
+    labelled by its number, as a file's path."""
+    with open(TREE, encoding='utf-8') as f:
+        kept = json.load(f)
+    sections = [dict(kept['sections'][0])]
+    for i in range(terminals):
+        if i % 100 == 0:
+            sections.append(dict(kept['sections'][1], parent=1, label=f'Felszálló {i // 100 + 1}'))
+            riser = len(sections)
+        sections.append(dict(kept['sections'][2], parent=riser, label=f'Radiátor {i + 1}'))
+    kept['sections'] = sections
+    path = os.path.join(tempfile.mkdtemp(), f'fa-{terminals}.kor')
+    with open(path, 'w', encoding='utf-8') as f:
+        json.dump(kept, f, ensure_ascii=False)
+    return path
+
+
 class WhatAUserStumblesOn(unittest.TestCase):
     """What a new user ran into: work lost in the browser's storage, a
     question missing, large circuits, the keyboard, the layout."""
@@ -364,6 +383,55 @@ class WhatAUserStumblesOn(unittest.TestCase):
         self.reload()
         time.sleep(0.3)
         self.assertFalse(view.element('stored-circuit').is_displayed())  # not the 12 m as the latest
+
+    def test_a_long_table_lays_out_only_the_rows_in_view(self):
+        view, driver = self.view, self.driver
+        view.open_file(grown_tree(1000))
+        count = 1 + 10 + 1000
+        table = view.element('circuit-table')
+        wait_for(lambda: table.get_attribute('aria-rowcount') == str(count + 1), what='the long tree')
+        laid_out = driver.execute_script(
+            "return [...document.querySelectorAll('#circuit-rows tr')].map((tr) => Number(tr.getAttribute('aria-rowindex')))")
+        self.assertLess(len(laid_out), 150)
+        self.assertEqual(laid_out, list(range(2, 2 + len(laid_out))))  # the first rows, each told its place
+        # Scrolled to the end, the last rows are laid out in view, the room
+        # above them kept: the box is as tall as all the rows.
+        box = driver.find_element(By.CSS_SELECTOR, '.circuit-table-wrap')
+        driver.execute_script('arguments[0].scrollTop = arguments[0].scrollHeight', box)
+        wait_for(lambda: driver.find_elements(By.ID, f'choose-section-{count - 1}'), what='the last row')
+        last = view.element(f'choose-section-{count - 1}')
+        self.assertTrue(last.text.startswith('Radiátor 1000'))
+        self.assertTrue(driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(), b = arguments[1].getBoundingClientRect();"
+            "return r.top >= b.top && r.bottom <= b.bottom + 1;", last, box))
+        driver.save_screenshot(os.path.join(page_test.SHOTS, 'circuit-long-tree-end.png'))
+        self.assertEqual(violations(driver), [])
+        # The keyboard goes on past the rows laid out, from the first row
+        # down, and Home and End reach the ends.
+        driver.execute_script('arguments[0].scrollTop = 0', box)
+        wait_for(lambda: driver.find_elements(By.ID, 'choose-section-0'), what='the first row again')
+        view.element('choose-section-0').click()
+        wait_for(lambda: view.element('section-editor').is_displayed(), what='the section editor')
+        view.element('choose-section-0').send_keys(Keys.END)
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), f'choose-section-{count - 1}')
+        driver.switch_to.active_element.send_keys(Keys.HOME)
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'choose-section-0')
+        for _ in range(160):
+            driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'choose-section-160')
+        self.assertTrue(driver.switch_to.active_element.text.startswith('Radiátor'))
+        # A section chosen far down is found again from the editor, laid out
+        # and in view, wherever the box was scrolled.
+        driver.switch_to.active_element.send_keys(Keys.ENTER)
+        wait_for(lambda: driver.switch_to.active_element.get_attribute('id') == 'section-editor-title',
+                 what='the editor')
+        driver.execute_script('arguments[0].scrollTop = arguments[0].scrollHeight', box)
+        view.element('back-to-section').click()
+        self.assertEqual(driver.switch_to.active_element.get_attribute('id'), 'choose-section-160')
+        self.assertEqual(driver.switch_to.active_element.get_attribute('aria-pressed'), 'true')
+        # One stop for the Tab key among the rows laid out.
+        self.assertEqual(driver.execute_script(
+            "return [...document.querySelectorAll('.choose-section')].filter((b) => b.tabIndex === 0).length"), 1)
 
     def test_large_circuits_a_keyboard_and_files_beyond_the_size(self):
         view, driver = self.view, self.driver
