@@ -185,7 +185,8 @@ export function makeSectionsTable(columns, bands, texts, onSelect, onFold) {
       return windowed() ? [0, Math.min(count, 2 * OVERSCAN)] : [0, count];
     }
     const top = Math.max(0, box.scrollTop - table.tHead.offsetHeight);
-    const from = Math.floor(top / rowHeight);
+    // (Below the end where the table just grew shorter: its last rows.)
+    const from = Math.min(Math.floor(top / rowHeight), count - 1);
     return [Math.max(0, from - OVERSCAN),
       Math.min(count, from + Math.ceil(box.clientHeight / rowHeight) + OVERSCAN)];
   }

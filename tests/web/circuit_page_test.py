@@ -406,6 +406,24 @@ class WhatAUserStumblesOn(unittest.TestCase):
             "return r.top >= b.top && r.bottom <= b.bottom + 1;", last, box))
         driver.save_screenshot(os.path.join(page_test.SHOTS, 'circuit-long-tree-end.png'))
         self.assertEqual(violations(driver), [])
+        # The last riser's radiators folded away from beside the end: the
+        # table grows shorter under the box's view and shows its new end.
+        riser = count - 101
+        driver.execute_script(
+            "arguments[0].scrollTop = arguments[1] * document.querySelector('#circuit-rows tr').offsetHeight", box, riser)
+        wait_for(lambda: driver.find_elements(By.ID, f'choose-section-{riser}'), what='the last riser')
+        self.assertTrue(view.element(f'choose-section-{riser}').text.startswith('Felszálló 10'))
+        driver.execute_script("arguments[0].closest('th').querySelector('.fold').click()",
+                              view.element(f'choose-section-{riser}'))
+        wait_for(lambda: table.get_attribute('aria-rowcount') == str(count - 100 + 1), what='the folded riser')
+        wait_for(lambda: driver.execute_script(
+            "const rows = [...document.querySelectorAll('#circuit-rows tr')];"
+            "return rows.length > 10 && rows.at(-1).getAttribute('aria-rowindex') === arguments[0];",
+            str(riser + 2)), what='the new end laid out')
+        self.assertEqual(view.element(f'choose-section-{riser}').get_attribute('id'), f'choose-section-{riser}')
+        driver.execute_script("arguments[0].closest('th').querySelector('.fold').click()",
+                              view.element(f'choose-section-{riser}'))
+        wait_for(lambda: table.get_attribute('aria-rowcount') == str(count + 1), what='the riser unfolded')
         # The keyboard goes on past the rows laid out, from the first row
         # down, and Home and End reach the ends.
         driver.execute_script('arguments[0].scrollTop = 0', box)
