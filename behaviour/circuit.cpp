@@ -55,8 +55,10 @@ std::optional<double> SectionFlow(int fluid, const Section& section) {
   return flow->ToDouble();
 }
 
-SectionFigures CalculateSection(const Circuit& circuit, const Section& section,
-                                std::optional<double> carried) {
+namespace {
+
+SectionFigures SectionCalculated(const Circuit& circuit, const Section& section,
+                                 std::optional<double> carried, bool texts) {
   SectionFigures out;
   const FluidCoefficients* fluid = FluidAt(circuit.fluid);
   const PipeType* type = PipeTypeAt(section.pipeType);
@@ -69,8 +71,8 @@ SectionFigures CalculateSection(const Circuit& circuit, const Section& section,
   }
   const PipeSize& size = type->sizes[static_cast<std::size_t>(section.size)];
   out.flow = *flow;
-  out.calculation = Calculate(
-      CalcInputs{*fluid, size.InnerDiameter, size.SmoothnessRatio, *temperature, *flow, *length}, ".");
+  const CalcInputs inputs{*fluid, size.InnerDiameter, size.SmoothnessRatio, *temperature, *flow, *length};
+  out.calculation = texts ? Calculate(inputs, ".") : CalculateFigures(inputs);
   const CalcResults& r = out.calculation;
   out.frictionPa = r.LossOverflow
                        ? 0
@@ -103,6 +105,18 @@ SectionFigures CalculateSection(const Circuit& circuit, const Section& section,
   out.componentsPa = WholePascals(components).value_or(0);
   out.totalPa = out.frictionPa + out.localPa + out.valvesPa + out.componentsPa;
   return out;
+}
+
+}  // namespace
+
+SectionFigures CalculateSection(const Circuit& circuit, const Section& section,
+                                std::optional<double> carried) {
+  return SectionCalculated(circuit, section, carried, true);
+}
+
+SectionFigures CalculateSectionFigures(const Circuit& circuit, const Section& section,
+                                       std::optional<double> carried) {
+  return SectionCalculated(circuit, section, carried, false);
 }
 
 std::optional<Problem> CheckSection(const Circuit& circuit, const Section& section,

@@ -234,6 +234,10 @@ CircuitFigures CalculateCircuit(const Circuit& circuit, bool resolve = true);
 // A section at the flow it carries (its own, where omitted).
 SectionFigures CalculateSection(const Circuit& circuit, const Section& section,
                                 std::optional<double> carried = std::nullopt);
+// The same figures without the calculation's display texts, for the re-solve,
+// which calculates each section many times over.
+SectionFigures CalculateSectionFigures(const Circuit& circuit, const Section& section,
+                                       std::optional<double> carried);
 
 // A valve's pressure drop at a flow [m3/h], a Kv [m3/h] and a density
 // [kg/m3], in whole pascals: (Q/Kv)²·100 000·ρ/1000.

@@ -62,7 +62,7 @@ class Solver {
     for (NamedFigure& component : section.components) {
       component.value *= design > 0 ? (q / design) * (q / design) : 1.0;
     }
-    const SectionFigures f = CalculateSection(circuit_, section, q);
+    const SectionFigures f = CalculateSectionFigures(circuit_, section, q);
     auto loss = static_cast<double>(f.totalPa);
     if (valveKv_[s] > 0) {
       loss += static_cast<double>(ValveDropPa(q, valveKv_[s], f.calculation.Density.ToDouble()));

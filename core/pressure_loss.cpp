@@ -76,7 +76,10 @@ std::string GradientText(float gradient, std::string_view decimalSeparator) {
   return FormatNumber(Int(r + 0.5), decimalSeparator);
 }
 
-CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
+namespace {
+
+// Steps 1 to 11; the display texts (step 10) only where `texts` is set.
+CalcResults Calculated(const CalcInputs& in, std::string_view decimalSeparator, bool texts) {
   CalcResults out;
   bool inRange = true;
   // Stores a double into a Fixed4 field; an overflow marks the inputs as out
@@ -124,7 +127,9 @@ CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
   out.OutOfDomain = !inRange || !friction.ended || !std::isfinite(out.Lambda) || !std::isfinite(r) ||
                     !density100 || !reynoldsRounded;
   if (out.OutOfDomain) {
-    out.texts = ResultTexts{kDash, kDash, kDash, kDash, kDash, kDash, kDash, kDash, kDash, kDash};
+    if (texts) {
+      out.texts = ResultTexts{kDash, kDash, kDash, kDash, kDash, kDash, kDash, kDash, kDash, kDash};
+    }
     out.band = RatingBandOf(out.Gradient);
     return out;
   }
@@ -136,6 +141,13 @@ CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
   out.LossOverflow = !lossRounded;
   if (loss) {
     out.PressureLoss = *loss;
+  }
+
+  out.TooHigh = r >= kTooHighGradient;
+  // 11. The rating band of the gradient.
+  out.band = RatingBandOf(out.Gradient);
+  if (!texts) {
+    return out;
   }
 
   const std::string_view sep = decimalSeparator;
@@ -151,7 +163,6 @@ CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
   t.Reynolds = FormatNumber(Int(*reynoldsRounded), sep);
   t.Lambda = FormatNumber(static_cast<float>(Int(static_cast<double>(out.Lambda) * 10000.0) / 10000.0), sep);
   t.Gradient = GradientText(out.Gradient, sep);
-  out.TooHigh = r >= kTooHighGradient;
   if (out.LossOverflow) {
     t.PressureLoss = std::string(kDash);
     t.Head = std::string(kDash);
@@ -160,7 +171,13 @@ CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
     // head [m water column] = loss / (g rho), g as 9.81 m/s2
     t.Head = FormatNumber(Int(out.PressureLoss.ToDouble() / 9.81 / rho * 100.0) / 100.0, sep);
   }
-  // 11. The rating band of the gradient.
-  out.band = RatingBandOf(out.Gradient);
   return out;
 }
+
+}  // namespace
+
+CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator) {
+  return Calculated(in, decimalSeparator, true);
+}
+
+CalcResults CalculateFigures(const CalcInputs& in) { return Calculated(in, {}, false); }

@@ -102,6 +102,9 @@ inline constexpr double kTooHighGradient = 10000.0;
 // The whole calculation, steps 1 to 11 (see pressure_loss.cpp); a pure
 // function of its inputs.
 CalcResults Calculate(const CalcInputs& in, std::string_view decimalSeparator);
+// The same figures, flags and band without the display texts (left empty),
+// for a caller that needs only the numbers many times over.
+CalcResults CalculateFigures(const CalcInputs& in);
 // The gradient compared as a double with 100, 400 and 750 Pa/m.
 RatingBand RatingBandOf(float gradient);
 
