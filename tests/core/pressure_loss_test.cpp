@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -163,6 +165,36 @@ TEST(Calculate, AnyFixed4InputGivesAResultNotUndefinedBehaviour) {
   in = Inputs(0, 0, 0, "1", "20", "1");
   in.InnerDiameter = Fixed4::Min();
   EXPECT_TRUE(Calculate(in, ",").OutOfDomain);
+}
+
+// The figures alone are Calculate's, bit for bit, with every flag and band:
+// an ordinary run, a laminar one, a too-high gradient, a loss beyond the
+// Fixed4 range and inputs out of the domain.
+TEST(CalculateFigures, AreCalculatesWithoutTheTexts) {
+  CalcInputs overflow = Inputs(4, 1, 2, "0.6", "40", "1");
+  overflow.PipeLength = Fixed4::Max();
+  CalcInputs outside = Inputs(0, 0, 0, "1", "20", "1");
+  outside.FlowRate = 1e300;
+  for (const CalcInputs& in : {Inputs(4, 1, 2, "0.6", "40", "10"), Inputs(0, 0, 0, "0.01", "90", "3"),
+                               Inputs(6, 0, 0, "100", "0", "7800000"), overflow, outside}) {
+    const CalcResults full = Calculate(in, ",");
+    const CalcResults figures = CalculateFigures(in);
+    EXPECT_EQ(figures.Density, full.Density);
+    EXPECT_EQ(figures.MassFlow, full.MassFlow);
+    EXPECT_EQ(figures.Velocity, full.Velocity);
+    EXPECT_EQ(figures.DynViscosity, full.DynViscosity);
+    EXPECT_EQ(figures.KinViscosity, full.KinViscosity);
+    EXPECT_EQ(figures.Reynolds, full.Reynolds);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(figures.Lambda), std::bit_cast<std::uint32_t>(full.Lambda));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(figures.Gradient), std::bit_cast<std::uint32_t>(full.Gradient));
+    EXPECT_EQ(figures.PressureLoss, full.PressureLoss);
+    EXPECT_EQ(figures.band, full.band);
+    EXPECT_EQ(figures.TooHigh, full.TooHigh);
+    EXPECT_EQ(figures.LossOverflow, full.LossOverflow);
+    EXPECT_EQ(figures.OutOfDomain, full.OutOfDomain);
+    EXPECT_EQ(figures.Passes, full.Passes);
+    EXPECT_EQ(Joined(figures.texts), "");  // no text written
+  }
 }
 
 TEST(RatingBand, EdgesAndGradientText) {
