@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -41,6 +41,13 @@ struct WorkedCase {
 };
 
 void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
+
+// A float's bits, to compare two floats (a NaN too) bit for bit.
+std::uint32_t Bits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 class WorkedCases : public testing::TestWithParam<WorkedCase> {};
 
@@ -185,8 +192,8 @@ TEST(CalculateFigures, AreCalculatesWithoutTheTexts) {
     EXPECT_EQ(figures.DynViscosity, full.DynViscosity);
     EXPECT_EQ(figures.KinViscosity, full.KinViscosity);
     EXPECT_EQ(figures.Reynolds, full.Reynolds);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(figures.Lambda), std::bit_cast<std::uint32_t>(full.Lambda));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(figures.Gradient), std::bit_cast<std::uint32_t>(full.Gradient));
+    EXPECT_EQ(Bits(figures.Lambda), Bits(full.Lambda));
+    EXPECT_EQ(Bits(figures.Gradient), Bits(full.Gradient));
     EXPECT_EQ(figures.PressureLoss, full.PressureLoss);
     EXPECT_EQ(figures.band, full.band);
     EXPECT_EQ(figures.TooHigh, full.TooHigh);
