@@ -120,6 +120,10 @@ class CircuitWindowTest : public QObject {
   void initTestCase() {
     qputenv("XDG_STATE_HOME", home_.filePath(QStringLiteral("state")).toUtf8());
     qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
+    // The test mode's settings live under the home folder: this run's own,
+    // so that the runs of both locales side by side do not share the
+    // recent files.
+    qputenv("HOME", home_.path().toUtf8());
     QStandardPaths::setTestModeEnabled(true);
     sep_ = QLocale::system().decimalPoint();
   }
