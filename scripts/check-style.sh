@@ -72,7 +72,7 @@ echo "clang-tidy: $count sources"
 sysroot=/usr/share/emscripten/cache/sysroot
 export EMSCRIPTEN_ARGS="--extra-arg=--target=wasm32-unknown-emscripten --extra-arg=--sysroot=$sysroot
   --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-DEMSCRIPTEN --extra-arg=-nostdinc++
-  --extra-arg=-isystem$sysroot/include/c++/v1"
+  --extra-arg=-isystem$sysroot/include/c++/v1 --extra-arg=-isystem$sysroot/include/compat"
 xargs -P "$(nproc)" -L 1 sh -c '
   extra=""
   grep -q "em++" "$0/compile_commands.json" && extra=$EMSCRIPTEN_ARGS
