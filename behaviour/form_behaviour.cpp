@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "number_language.h"
 #include "number_text.h"
 #include "result_rows.h"
 #include "window_texts.h"
@@ -76,7 +77,8 @@ std::vector<InputField> FormBehaviour::FieldsToCheck() const {
   return fields;
 }
 
-void FormBehaviour::FieldEntered(InputField field, std::string_view text) {
+void FormBehaviour::FieldEntered(InputField field, std::string_view typed) {
+  const std::string text = ReadableText(typed, separator_);
   if (!FieldChecked(field)) {
     return;  // a text nobody has checked yet is not a value to remember
   }
@@ -101,7 +103,8 @@ std::string FormBehaviour::RememberedText(InputField field) const {
 
 std::optional<Refusal> FormBehaviour::CheckField(InputField field, std::string_view text) {
   checked_[IndexOf(field)] = true;
-  const std::optional<std::string_view> refusal = RefusalOf(field, text, separator_);
+  const std::optional<std::string_view> refusal =
+      RefusalOf(field, ReadableText(text, separator_), separator_);
   if (!refusal) {
     return std::nullopt;
   }
@@ -131,16 +134,28 @@ CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
   }
 
   // The fields have passed their checks, so each reads as a number in range.
-  temperature_ = ReadFixed4(request.temperatureText, separator_).value_or(temperature_);
-  flowRate_ = ReadNumber(request.flowText, separator_).value_or(flowRate_);
-  pipeLength_ = ReadFixed4(request.lengthText, separator_).value_or(pipeLength_);
+  temperature_ =
+      ReadFixed4(ReadableText(request.temperatureText, separator_), separator_).value_or(temperature_);
+  flowRate_ = ReadNumber(ReadableText(request.flowText, separator_), separator_).value_or(flowRate_);
+  pipeLength_ = ReadFixed4(ReadableText(request.lengthText, separator_), separator_).value_or(pipeLength_);
 
-  const CalcResults r = ::Calculate(
-      CalcInputs{*fluid, innerDiameter_, smoothnessRatio_, temperature_, flowRate_, pipeLength_}, separator_);
-  out.calculated = true;
-  for (const ResultRow& row : ResultRows()) {
-    out.texts.push_back(RowText(row, r.texts));
+  LastRun run{request.fluid,
+              request.pipeType,
+              sizeChosen ? request.size : -1,
+              CalcInputs{*fluid, innerDiameter_, smoothnessRatio_, temperature_, flowRate_, pipeLength_},
+              std::nullopt,
+              request.calculatedAt};
+  // The heat output stands beside the flow while it still gives that flow.
+  if (heatSource_ &&
+      Fixed4::FromDouble(
+          FlowFromHeat(request.fluid, temperature_, heatSource_->output, heatSource_->difference).flow) ==
+          Fixed4::FromDouble(flowRate_)) {
+    run.heat = heatSource_;
   }
+  lastRun_ = std::move(run);
+  const CalcResults r = RecordLastRun();
+  out.calculated = true;
+  out.texts = RowTexts(r);
   out.band = r.band;
   if (r.TooHigh) {
     out.tooHigh = InputMessage(kGradientTooHigh);
@@ -158,40 +173,68 @@ CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
   if (out.lossTooLarge) {
     out.steps.push_back(MessageStep(*out.lossTooLarge));
   }
-  const std::string sizeText =
-      sizeChosen ? std::string(pipe->sizes[static_cast<std::size_t>(request.size)].text) : std::string();
-  RecordedInputs inputs{std::string(fluid->name),
-                        std::string(pipe->name),
-                        sizeText,
-                        FormatNumber(pipeLength_, separator_),
-                        FormatNumber(flowRate_, separator_),
-                        FormatNumber(temperature_, separator_),
-                        {},
-                        {}};
-  // The heat output stands beside the flow while it still gives that flow.
-  if (heatSource_ &&
-      Fixed4::FromDouble(
-          FlowFromHeat(request.fluid, temperature_, heatSource_->output, heatSource_->difference).flow) ==
-          Fixed4::FromDouble(flowRate_)) {
-    inputs.heatOutput = FormatNumber(heatSource_->output, separator_);
-    inputs.temperatureDifference = FormatNumber(heatSource_->difference, separator_);
-  }
-  record_ = MakeRecord(inputs, r.texts, r.band, request.calculatedAt);
   return out;
+}
+
+CalcResults FormBehaviour::RecordLastRun() {
+  const LastRun& run = *lastRun_;
+  // The core's figures are a pure function of the inputs: calculated again,
+  // they are the same, and only the texts follow the language and separator.
+  const CalcResults r = ::Calculate(run.inputs, separator_);
+  const std::vector<std::string_view> sizes = SizeItems(run.pipeType);
+  RecordedInputs inputs{
+      std::string(FluidItems()[static_cast<std::size_t>(run.fluid)]),
+      std::string(PipeTypeItems()[static_cast<std::size_t>(run.pipeType)]),
+      run.size >= 0 ? std::string(sizes[static_cast<std::size_t>(run.size)]) : std::string(),
+      FormatNumber(run.inputs.PipeLength, separator_),
+      FormatNumber(run.inputs.FlowRate, separator_),
+      FormatNumber(run.inputs.Temperature, separator_),
+      {},
+      {}};
+  if (run.heat) {
+    inputs.heatOutput = FormatNumber(run.heat->output, separator_);
+    inputs.temperatureDifference = FormatNumber(run.heat->difference, separator_);
+  }
+  record_ = MakeRecord(inputs, r.texts, r.band, run.calculatedAt);
+  return r;
+}
+
+std::vector<std::string> FormBehaviour::RowTexts(const CalcResults& results) {
+  std::vector<std::string> texts;
+  for (const ResultRow& row : ResultRows()) {
+    texts.push_back(RowText(row, results.texts));
+  }
+  return texts;
+}
+
+std::vector<std::string> FormBehaviour::ChangeSeparators(std::string decimalSeparator,
+                                                         std::string messageSeparator) {
+  const std::string before = separator_;
+  separator_ = std::move(decimalSeparator);
+  messageSeparator_ = std::move(messageSeparator);
+  for (std::string& text : heatTexts_) {
+    text = WithSeparator(text, before, separator_);
+  }
+  if (!lastRun_) {
+    return {};
+  }
+  return RowTexts(RecordLastRun());
 }
 
 Message FormBehaviour::InputMessage(std::string_view text) const {
   return {MessageIcon::Information, kInputErrorTitle, WrittenWithSeparator(text, messageSeparator_)};
 }
 
-Fixed4 FormBehaviour::TemperatureOnWindow(std::string_view temperatureText) const {
+Fixed4 FormBehaviour::TemperatureOnWindow(std::string_view typed) const {
+  const std::string temperatureText = ReadableText(typed, separator_);
   return RefusalOf(InputField::Temperature, temperatureText, separator_)
              ? temperature_
              : *ReadFixed4(temperatureText, separator_);
 }
 
-std::vector<SizePreview> FormBehaviour::PreviewSizes(int fluid, int pipeType, std::string_view flowText,
+std::vector<SizePreview> FormBehaviour::PreviewSizes(int fluid, int pipeType, std::string_view typedFlow,
                                                      std::string_view temperatureText) const {
+  const std::string flowText = ReadableText(typedFlow, separator_);
   const PipeType* type = PipeTypeAt(pipeType);
   const FluidCoefficients* coefficients = FluidAt(fluid);
   if (type == nullptr || coefficients == nullptr) {
@@ -203,7 +246,9 @@ std::vector<SizePreview> FormBehaviour::PreviewSizes(int fluid, int pipeType, st
 }
 
 Section FormBehaviour::SectionFromInputs(int fluid, int pipeType, int size, std::string_view temperatureText,
-                                         std::string_view flowText, std::string_view lengthText) const {
+                                         std::string_view typedFlow, std::string_view typedLength) const {
+  const std::string flowText = ReadableText(typedFlow, separator_);
+  const std::string lengthText = ReadableText(typedLength, separator_);
   Section section;
   section.pipeType = pipeType;
   section.size = size;

@@ -168,7 +168,31 @@ class FormBehaviour {
   // The last calculation's record, once there is one.
   [[nodiscard]] const std::optional<CalculationRecord>& LastCalculation() const { return record_; }
 
+  // The user chose another language: numbers are read and written with
+  // these separators from now on, the heat-output dialog's texts follow, and
+  // the last calculation's record is written again in the language chosen.
+  // Returns that calculation's row texts as the window now shows them (one
+  // for each of ResultRows()), none before the first calculation.
+  std::vector<std::string> ChangeSeparators(std::string decimalSeparator, std::string messageSeparator);
+
  private:
+  // What the last calculation read, to write its texts again.
+  struct HeatSource {
+    double output = 0;
+    double difference = 0;
+  };
+  struct LastRun {
+    int fluid = -1;
+    int pipeType = -1;
+    int size = -1;  // none where no size was chosen (the last one's figures)
+    CalcInputs inputs;
+    std::optional<HeatSource> heat;  // where the flow came from, while it gives it
+    std::string calculatedAt;
+  };
+  // Calculates the last run again and writes its record.
+  CalcResults RecordLastRun();
+  [[nodiscard]] static std::vector<std::string> RowTexts(const CalcResults& results);
+
   [[nodiscard]] std::string RememberedText(InputField field) const;
   // The temperature on the window: its text where the temperature field
   // would accept it, else the remembered value.
@@ -194,11 +218,8 @@ class FormBehaviour {
   bool heatChecked_[2] = {true, true};
   // The heat output [kW] and difference [K] the flow field's text came
   // from; none once the flow is changed by hand.
-  struct HeatSource {
-    double output = 0;
-    double difference = 0;
-  };
   std::optional<HeatSource> heatSource_;
+  std::optional<LastRun> lastRun_;
   // A message of the window's, its numbers written with the separator.
   [[nodiscard]] Message InputMessage(std::string_view text) const;
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "form_behaviour.h"
+#include "number_language.h"
 #include "number_text.h"
 #include "window_texts.h"
 
@@ -34,19 +35,23 @@ std::vector<HeatField> FormBehaviour::HeatFieldsToCheck() const {
   return fields;
 }
 
-std::optional<Refusal> FormBehaviour::CheckHeatField(HeatField field, std::string_view text) {
+std::optional<Refusal> FormBehaviour::CheckHeatField(HeatField field, std::string_view typed) {
   heatChecked_[IndexOf(field)] = true;
+  const std::string text = ReadableText(typed, separator_);
   const std::optional<std::string_view> refusal = HeatRefusalOf(field, text, separator_);
   if (!refusal) {
-    heatTexts_[IndexOf(field)] = std::string(text);
+    heatTexts_[IndexOf(field)] = text;
     return std::nullopt;
   }
   return Refusal{InputMessage(*refusal), HeatFieldText(field)};
 }
 
 HeatFlowView FormBehaviour::ViewHeatFlow(int fluid, std::string_view temperatureText,
-                                         std::string_view outputText, std::string_view differenceText) const {
+                                         std::string_view typedOutput,
+                                         std::string_view typedDifference) const {
   HeatFlowView view;
+  const std::string outputText = ReadableText(typedOutput, separator_);
+  const std::string differenceText = ReadableText(typedDifference, separator_);
   const FluidCoefficients* coefficients = FluidAt(fluid);
   if (coefficients == nullptr) {
     return view;
@@ -61,7 +66,8 @@ HeatFlowView FormBehaviour::ViewHeatFlow(int fluid, std::string_view temperature
   view.flow = ready && flow ? FormatNumber(*flow, separator_) : "-";
   view.heatCapacity = FormatNumber(Int(heat.heatCapacity + 0.5), separator_);
   view.density = FormatNumber(Int(heat.density * 100).ToDouble() / 100.0, separator_);
-  view.fluid = std::string(coefficients->name) + ", " + FormatNumber(temperature, separator_) + " °C";
+  view.fluid = std::string(FluidItems()[static_cast<std::size_t>(fluid)]) + ", " +
+               FormatNumber(temperature, separator_) + " °C";
   if (fluid != 0) {
     view.fluid.append(" ").append(kHeatFluidNote);
   }

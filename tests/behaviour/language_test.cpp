@@ -15,7 +15,9 @@
 #include "circuit_report.h"
 #include "circuit_table.h"
 #include "circuit_texts.h"
+#include "form_behaviour.h"
 #include "kept_circuits.h"
+#include "number_language.h"
 #include "window_lists.h"
 #include "window_texts.h"
 
@@ -128,6 +130,64 @@ TEST(Language, FilesAreTheSameInBothLanguages) {
     EXPECT_EQ(WriteCircuit(KeptCircuit(name)), hungarian) << name;
     EXPECT_EQ(WriteCircuit(ReadCircuitText(hungarian)), hungarian) << name;
   }
+}
+
+// English reads the point, and a comma where no thousands separator can be
+// meant; Hungarian, and the point under Hungarian, read as they always did.
+TEST(Language, NumbersReadInEachLanguage) {
+  const struct {
+    Language language;
+    std::string_view separator;
+    std::string_view typed;
+    std::string_view read;
+  } cases[] = {
+      {Language::English, ".", "1,5", "1.5"},
+      {Language::English, ".", "0,0001", "0.0001"},
+      {Language::English, ".", " 12,25\r\n", " 12.25\r\n"},
+      {Language::English, ".", "1,500", "1,500"},
+      {Language::English, ".", "1,5,0", "1,5,0"},
+      {Language::English, ".", "1.5", "1.5"},
+      {Language::English, ".", "1,2.5", "1,2.5"},
+      {Language::English, ".", ",5e3", ".5e3"},
+      {Language::Hungarian, ".", "1,5", "1,5"},
+      {Language::Hungarian, ",", "1,5", "1,5"},
+  };
+  for (const auto& c : cases) {
+    const LanguageScope language(c.language);
+    EXPECT_EQ(ReadableText(c.typed, c.separator), c.read) << c.typed;
+  }
+  EXPECT_EQ(WithSeparator("0,6\r\n", ",", "."), "0.6\r\n");
+  EXPECT_EQ(WithSeparator("-1,25e2", ",", "."), "-1.25e2");
+  EXPECT_EQ(WithSeparator("12.5", ".", ","), "12,5");
+  EXPECT_EQ(WithSeparator("1,2,3", ",", "."), "1,2,3");  // not a number: kept as typed
+  EXPECT_EQ(WithSeparator("abc", ",", "."), "abc");
+}
+
+// A switch writes the last calculation again in the language chosen: the
+// same figures, the point for the comma, English captions; and back, the
+// record is the Hungarian one letter for letter.
+TEST(Language, TheLastCalculationIsWrittenAgainInTheLanguageChosen) {
+  FormBehaviour form(",");
+  const CalculateOutcome outcome = form.Calculate({0, 0, 3, "40", "0,6", "25", "2026. 12. 14. 10:00"});
+  ASSERT_TRUE(outcome.calculated);
+  const std::string hungarian = RecordText(*form.LastCalculation());
+  EXPECT_NE(hungarian.find("Csővezeték hossza\t25\tm"), std::string::npos);
+
+  SetLanguage(Language::English);
+  const std::vector<std::string> english = form.ChangeSeparators(".", ".");
+  ASSERT_EQ(english.size(), outcome.texts.size());
+  for (std::size_t row = 0; row < english.size(); ++row) {
+    EXPECT_EQ(english[row], WithSeparator(outcome.texts[row], ",", ".")) << row;
+  }
+  const std::string record = RecordText(*form.LastCalculation());
+  EXPECT_NE(record.find("Pipe length\t25\tm"), std::string::npos) << record;
+  EXPECT_NE(record.find("Flow\t0.6\tm³/h"), std::string::npos) << record;
+  EXPECT_EQ(record.find("Csővezeték"), std::string::npos) << record;
+  EXPECT_EQ(form.HeatFieldText(HeatField::Output), "10");
+
+  SetLanguage(Language::Hungarian);
+  EXPECT_EQ(form.ChangeSeparators(",", ","), outcome.texts);
+  EXPECT_EQ(RecordText(*form.LastCalculation()), hungarian);
 }
 
 }  // namespace
