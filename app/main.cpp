@@ -6,6 +6,7 @@
 #include "application_setup.h"
 #include "command_line.h"
 #include "form1.h"
+#include "language_switch.h"
 #include "missing_display.h"
 #include "startup_bench_hook.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   guard.reset();
   SetUpApplication();
+  LanguageSwitch::ApplySaved();
   Form1 window;
   WatchFirstFrame(&window);
   window.show();

@@ -118,6 +118,11 @@ inline constexpr Wording kCopied{"Másolva", "Copied"};
 inline constexpr Wording kCopyRefused{"A másolás nem sikerült: a böngésző nem engedte a vágólap használatát.",
                                       "Copying failed: the browser did not allow the clipboard."};
 inline constexpr Wording kPrintSheet{"Nyomtatás…", "Print…"};
+// The language menu, named in both languages so that either reader finds
+// it, and each language named in its own.
+inline constexpr Wording kLanguageMenu{"Nyelv / Language", "Nyelv / Language"};
+inline constexpr Wording kHungarianLanguage{"Magyar", "Magyar"};
+inline constexpr Wording kEnglishLanguage{"English", "English"};
 inline constexpr Wording kPrintPreviewTitle{"Nyomtatási kép – ", "Print preview – "};
 inline constexpr Wording kSheetName{"számítási lap",
                                     "calculation sheet"};  // the printed sheet's document title

@@ -28,13 +28,16 @@
 #include "artwork.h"
 #include "form1_style.h"
 #include "heat_flow_dialog.h"
+#include "language_switch.h"
 #include "message_box.h"
+#include "number_language.h"
 #include "pick_list.h"
 #include "picture_box.h"
 #include "qt_text.h"
 #include "shape.h"
 #include "size_list_columns.h"
 #include "size_list_delegate.h"
+#include "spoken_texts.h"
 #include "value_label.h"
 #include "window_lists.h"
 #include "window_texts.h"
@@ -54,9 +57,10 @@ bool IsUserFocusChange(const QFocusEvent* event) {
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      behaviour_(QLocale::system().decimalPoint().toStdString()) {
+      behaviour_(WindowSeparator().toStdString(), MessageSeparator().toStdString()),
+      texts_(new SpokenTexts(this)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(ToQString(kProgramName));
+  texts_->Say(this, "windowTitle", kProgramName);
   LoadArtwork();
   setFixedSize(742, 433);
   move(169, 163);
@@ -72,7 +76,8 @@ Form1::Form1(QWidget* parent)
   });
   BuildRecordActions();
   BuildCircuitAction();
-  heatFlowAction_ = new QAction(ToQString(kHeatFlowCommand), this);
+  heatFlowAction_ = new QAction(this);
+  texts_->Say(heatFlowAction_, "text", kHeatFlowCommand);
   heatFlowAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   heatFlowAction_->setShortcutContext(Qt::WindowShortcut);
   connect(heatFlowAction_, &QAction::triggered, this, &Form1::OpenHeatFlow);
@@ -82,7 +87,29 @@ Form1::Form1(QWidget* parent)
   }
 
   StartUp();
+  connect(&LanguageSwitch::Instance(), &LanguageSwitch::Changed, this, &Form1::LanguageChanged);
   calculateButton_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::LanguageChanged() {
+  const std::string before = behaviour_.Separator();
+  const std::string after = WindowSeparator().toStdString();
+  for (const TypedField& field : fields_) {
+    SetFieldText(field, ToQString(WithSeparator(FieldText(field).toStdString(), before, after)));
+  }
+  const std::vector<std::string> texts = behaviour_.ChangeSeparators(after, MessageSeparator().toStdString());
+  for (std::size_t row = 0; row < texts.size(); ++row) {
+    resultValues_[row]->SetValue(ToQString(texts[row]));
+  }
+  // The lists keep their choices; only their items' texts change.
+  const auto rename = [](QComboBox* list, const std::vector<std::string_view>& items) {
+    for (int i = 0; i < list->count() && i < static_cast<int>(items.size()); ++i) {
+      list->setItemText(i, ToQString(items[static_cast<std::size_t>(i)]));
+    }
+  };
+  rename(fluidList_, FluidItems());
+  rename(pipeTypeList_, PipeTypeItems());
+  rename(sizeList_, SizeItems(pipeTypeList_->currentIndex()));
 }
 
 void Form1::StartUp() {

@@ -30,6 +30,7 @@ class PictureBox;
 class Shape;
 class ValueLabel;
 class CircuitWindow;
+class SpokenTexts;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -99,6 +100,12 @@ class Form1 : public QWidget {
   // window; changes nothing else.
   void ShowSizePreview();
   QLabel* AddLabel(const QString& name, const QString& text, QWidget* parent, int left, int top);
+  // A label of the window's own text, in the language chosen: as wide as
+  // the window's design made it, or as its text where that is longer.
+  QLabel* AddLabel(const QString& name, Wording text, QWidget* parent, int left, int top);
+  // Keeps the label's text in the language chosen, from now on (after its
+  // size and place are set).
+  void SpeakLabel(QLabel* label, Wording text);
   ValueLabel* AddValueLabel(const QString& name, const QString& caption, const QLabel* captionLabel,
                             const QRect& twipsRect);
 
@@ -122,8 +129,12 @@ class Form1 : public QWidget {
   void ShowMessage(const Message& message);
   void ShowPipePicture(int pipeType);
   void ShowOutcome(const CalculateOutcome& outcome);
+  // The user chose another language: the lists' items, the fields' numbers
+  // and the last calculation's values are written again in it.
+  void LanguageChanged();
 
   FormBehaviour behaviour_;
+  SpokenTexts* texts_ = nullptr;
   // In the order Calculate reads them: temperature, flow, length.
   std::array<TypedField, 3> fields_;
   bool restoring_ = false;

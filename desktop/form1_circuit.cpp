@@ -20,6 +20,7 @@
 #include "message_box.h"
 #include "pick_list.h"
 #include "qt_text.h"
+#include "spoken_texts.h"
 #include "window_texts.h"
 
 namespace {
@@ -37,7 +38,8 @@ QString DroppedCircuit(const QMimeData* data) {
 }  // namespace
 
 void Form1::BuildCircuitAction() {
-  circuitAction_ = new QAction(ToQString(kCircuitCommand), this);
+  circuitAction_ = new QAction(this);
+  texts_->Say(circuitAction_, "text", kCircuitCommand);
   circuitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   circuitAction_->setShortcutContext(Qt::WindowShortcut);
   circuitAction_->setShortcutVisibleInContextMenu(true);

@@ -22,6 +22,7 @@
 #include "shape.h"
 #include "size_list_columns.h"
 #include "size_list_delegate.h"
+#include "spoken_texts.h"
 #include "value_label.h"
 #include "window_lists.h"
 #include "window_texts.h"
@@ -97,6 +98,13 @@ const ResultPlace& PlaceOf(const ResultRow& row) {
   qFatal("A result row has no place in the window");
 }
 
+// Where a caption's text ends, in its parent: a value beside it may grow up
+// to there.
+int CaptionEnd(const QLabel* caption) {
+  return caption->x() + caption->contentsRect().left() +
+         QFontMetrics(caption->font()).horizontalAdvance(caption->text()) + 6;
+}
+
 QTextEdit* MultiLineField(const QString& name, QWidget* parent) {
   auto* field = new QTextEdit(parent);
   field->setObjectName(name);
@@ -121,6 +129,22 @@ QLabel* Form1::AddLabel(const QString& name, const QString& text, QWidget* paren
   return label;
 }
 
+QLabel* Form1::AddLabel(const QString& name, Wording text, QWidget* parent, int left, int top) {
+  return AddLabel(name, ToQString(text), parent, left, top);
+}
+
+void Form1::SpeakLabel(QLabel* label, Wording text) {
+  const int designed = label->width();
+  texts_->Draw(label, [label, text, designed] {
+    label->setText(ToQString(text));
+    if (label->wordWrap()) {
+      label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
+    } else {
+      label->resize(std::max(designed, label->sizeHint().width()), label->height());
+    }
+  });
+}
+
 // A result row's value label, right-aligned bold, named after its caption for
 // screen readers. A long value may take the room up to its caption's text.
 ValueLabel* Form1::AddValueLabel(const QString& name, const QString& caption, const QLabel* captionLabel,
@@ -130,9 +154,7 @@ ValueLabel* Form1::AddValueLabel(const QString& name, const QString& caption, co
   label->SetValueFont(UiFont(FontRole::Sans, 13, true));
   label->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Place(label, twipsRect);
-  const int captionEnd = captionLabel->x() + captionLabel->contentsRect().left() +
-                         QFontMetrics(captionLabel->font()).horizontalAdvance(captionLabel->text()) + 6;
-  label->SetPlace(label->geometry(), captionEnd);
+  label->SetPlace(label->geometry(), CaptionEnd(captionLabel));
   label->SetValue(QStringLiteral("0"));
   return label;
 }
@@ -160,10 +182,12 @@ void Form1::BuildControls() {
   Place(resultsPanel_, Twips(5940, 180, 5055, 5565));
   BuildResultsPanel();
 
-  calculateButton_ = new QPushButton(ToQString(kCalculateButton), this);
+  calculateButton_ = new QPushButton(this);
+  texts_->Say(calculateButton_, "text", kCalculateButton);
   calculateButton_->setObjectName(QStringLiteral("Command1"));
   Place(calculateButton_, Twips(3600, 4920, 2100, 855));
-  exitButton_ = new QPushButton(ToQString(kExitButton), this);
+  exitButton_ = new QPushButton(this);
+  texts_->Say(exitButton_, "text", kExitButton);
   exitButton_->setObjectName(QStringLiteral("Command2"));
   Place(exitButton_, Twips(9180, 5880, 1845, 525));
   for (QPushButton* button : {calculateButton_, exitButton_}) {
@@ -173,11 +197,12 @@ void Form1::BuildControls() {
     button->setDefault(false);
   }
 
-  QLabel* distributorLine = AddLabel(QStringLiteral("Label30"), ToQString(kDistributorLine), this, 300, 4980);
+  QLabel* distributorLine = AddLabel(QStringLiteral("Label30"), kDistributorLine, this, 300, 4980);
   distributorLine->setFont(UiFont(FontRole::Arial, 13, true, true));
   SetTextColor(distributorLine, Colour(WindowColour::DarkRed));
   MakeTransparent(distributorLine);
   distributorLine->adjustSize();
+  SpeakLabel(distributorLine, kDistributorLine);
 
   QLabel* address = AddLabel(QStringLiteral("Label33"), ToQString(kDistributorAddress), this, 360, 5220);
   SetTextColor(address, Colour(WindowColour::DarkRed));
@@ -192,23 +217,25 @@ void Form1::BuildControls() {
     }
   }
 
-  QLabel* note = AddLabel(QStringLiteral("Label29"), ToQString(kStraightSectionsNote), this, 420, 5880);
+  QLabel* note = AddLabel(QStringLiteral("Label29"), kStraightSectionsNote, this, 420, 5880);
   MakeTransparent(note);
   note->setWordWrap(true);
   Place(note, QRect(Px(420), Px(5880), Px(9645), std::max(Px(195), note->heightForWidth(Px(9645)))));
+  SpeakLabel(note, kStraightSectionsNote);
 
   SetTabOrder();
 }
 
 void Form1::BuildInputPanel() {
-  QLabel* title = AddLabel(QStringLiteral("Label3"), ToQString(kInputPanelTitle), inputPanel_, 120, 135);
+  QLabel* title = AddLabel(QStringLiteral("Label3"), kInputPanelTitle, inputPanel_, 120, 135);
   title->setFont(UiFont(FontRole::Sans, 13, true));
   Place(title, Twips(120, 135, 1905, 375));
+  SpeakLabel(title, kInputPanelTitle);
 
   // The three pick-only lists, each with its caption.
-  const auto addList = [this](const QString& name, const QString& captionName, std::string_view caption,
+  const auto addList = [this](const QString& name, const QString& captionName, Wording caption,
                               int captionTop, const QRect& place) {
-    AddLabel(captionName, ToQString(caption), inputPanel_, 240, captionTop);
+    SpeakLabel(AddLabel(captionName, caption, inputPanel_, 240, captionTop), caption);
     auto* combo = new PickList(name, inputPanel_);
     combo->setPalette(LightPalette());  // its opened list is a window of its own, on grey, not amber
     Place(combo, place);
@@ -225,28 +252,33 @@ void Form1::BuildInputPanel() {
   fluidList_->ShowWholeItemsWhenOpen();
   pipeTypeList_->ShowWholeItemsWhenOpen();
 
-  QLabel* label5 = AddLabel(QStringLiteral("Label5"), ToQString(kLengthCaption), inputPanel_, 240, 1980);
+  QLabel* label5 = AddLabel(QStringLiteral("Label5"), kLengthCaption, inputPanel_, 240, 1980);
   Place(label5, Twips(240, 1980, 2175, 285));
+  SpeakLabel(label5, kLengthCaption);
   lengthField_ = new QLineEdit(ToQString(behaviour_.StartupText(InputField::Length)), inputPanel_);
   lengthField_->setObjectName(QStringLiteral("Text3"));
   lengthField_->setAlignment(Qt::AlignCenter);
   lengthField_->setMaxLength(std::numeric_limits<int>::max());
   Place(lengthField_, Twips(2400, 1920, 825, 285));
 
-  AddLabel(QStringLiteral("Label2"), ToQString(kFlowCaption), inputPanel_, 240, 2400);
+  SpeakLabel(AddLabel(QStringLiteral("Label2"), kFlowCaption, inputPanel_, 240, 2400), kFlowCaption);
   flowField_ = MultiLineField(QStringLiteral("Text1"), inputPanel_);
   flowField_->setPlainText(ToQString(behaviour_.StartupText(InputField::Flow)));
   Place(flowField_, Twips(2400, 2340, 825, 285));
 
-  AddLabel(QStringLiteral("Label7"), ToQString(kTemperatureCaption), inputPanel_, 240, 2805);
+  SpeakLabel(AddLabel(QStringLiteral("Label7"), kTemperatureCaption, inputPanel_, 240, 2805),
+             kTemperatureCaption);
   temperatureField_ = MultiLineField(QStringLiteral("Text6"), inputPanel_);
   temperatureField_->setPlainText(ToQString(behaviour_.StartupText(InputField::Temperature)));
   Place(temperatureField_, Twips(2400, 2760, 825, 285));
 
   // Screen readers name each entry after its caption, without the colon.
-  const auto name = [](QWidget* w, std::string_view caption) {
-    caption.remove_suffix(1);
-    w->setAccessibleName(ToQString(caption));
+  const auto name = [this](QWidget* w, Wording caption) {
+    texts_->Draw(w, [w, caption] {
+      std::string_view text = caption;
+      text.remove_suffix(1);
+      w->setAccessibleName(ToQString(text));
+    });
   };
   name(fluidList_, kFluidCaption);
   name(pipeTypeList_, kPipeTypeCaption);
@@ -259,12 +291,14 @@ void Form1::BuildInputPanel() {
   const auto addPicture = [this](const QString& name, const QString& art, PipePicture picture) {
     auto* box = new PictureBox(name, PictureBox::Border::Sunken, inputPanel_);
     box->AddArtwork(art, QRect(0, 0, 80, 80));
-    const std::vector<std::string_view> types = PipeTypeItems();
-    for (std::size_t type = 0; type < types.size(); ++type) {
-      if (PictureOf(static_cast<int>(type)) == picture) {
-        box->setAccessibleName(ToQString(types[type]));
+    texts_->Draw(box, [box, picture] {
+      const std::vector<std::string_view> types = PipeTypeItems();
+      for (std::size_t type = 0; type < types.size(); ++type) {
+        if (PictureOf(static_cast<int>(type)) == picture) {
+          box->setAccessibleName(ToQString(types[type]));
+        }
       }
-    }
+    });
     Place(box, Twips(4020, 1440, 1200, 1200));
     box->hide();
     return box;
@@ -275,9 +309,10 @@ void Form1::BuildInputPanel() {
 }
 
 void Form1::BuildResultsPanel() {
-  QLabel* title = AddLabel(QStringLiteral("Label10"), ToQString(kResultsPanelTitle), resultsPanel_, 180, 135);
+  QLabel* title = AddLabel(QStringLiteral("Label10"), kResultsPanelTitle, resultsPanel_, 180, 135);
   title->setFont(UiFont(FontRole::Sans, 13, true));
   title->adjustSize();
+  SpeakLabel(title, kResultsPanelTitle);
 
   // The rating bar behind the gradient row.
   ratingBar_ = new Shape(QStringLiteral("Shape1"), BandColour(RatingBand::Adequate), resultsPanel_);
@@ -287,7 +322,7 @@ void Form1::BuildResultsPanel() {
   QLabel* gradientCaption = nullptr;
   for (const ResultRow& row : ResultRows()) {
     const ResultPlace& place = PlaceOf(row);
-    QLabel* caption = AddLabel(QString::fromLatin1(place.captionName), ToQString(row.caption), resultsPanel_,
+    QLabel* caption = AddLabel(QString::fromLatin1(place.captionName), row.caption, resultsPanel_,
                                place.captionLeft, place.captionTop);
     const bool gradient = row.text == &ResultTexts::Gradient;
     if (place.boldCaption) {
@@ -309,6 +344,11 @@ void Form1::BuildResultsPanel() {
       gradientCaption = caption;
     }
     resultValues_.push_back(value);
+    SpeakLabel(caption, row.caption);
+    texts_->Draw(value, [value, caption, row] {
+      value->setAccessibleName(ToQString(row.name));
+      value->SetLeftmost(CaptionEnd(caption));
+    });
   }
 
   // The legend under the rating bar.
@@ -318,11 +358,12 @@ void Form1::BuildResultsPanel() {
     const RatingBand band = kLegendBands[i];
     auto* swatch = new Shape(QStringLiteral("Shape3(%1)").arg(i), BandColour(band), resultsPanel_);
     Place(swatch, Twips(legendLeft[i], 4300, 1155, 315));
-    QLabel* caption = AddLabel(QStringLiteral("Label28(%1)").arg(i), ToQString(RatingWords(band)),
-                               resultsPanel_, captionLeft[i], 4350);
+    QLabel* caption = AddLabel(QStringLiteral("Label28(%1)").arg(i), RatingWords(band), resultsPanel_,
+                               captionLeft[i], 4350);
     caption->setAlignment(Qt::AlignCenter);
     MakeTransparent(caption);
     Place(caption, Twips(captionLeft[i], 4350, 1095, 255));
+    texts_->Say(caption, "text", RatingWords(band));
   }
 
   // The value labels lie over their captions where they meet, and the

@@ -15,15 +15,19 @@
 
 #include "calculation_sheet.h"
 #include "form1.h"
+#include "language_switch.h"
 #include "qt_text.h"
+#include "spoken_texts.h"
 #include "window_texts.h"
 
 void Form1::BuildRecordActions() {
-  copyAction_ = new QAction(ToQString(kCopyResults), this);
+  copyAction_ = new QAction(this);
+  texts_->Say(copyAction_, "text", kCopyResults);
   copyAction_->setShortcut(QKeySequence::Copy);
   copyAction_->setShortcutContext(Qt::WindowShortcut);
   connect(copyAction_, &QAction::triggered, this, &Form1::CopyCalculation);
-  printAction_ = new QAction(ToQString(kPrintSheet), this);
+  printAction_ = new QAction(this);
+  texts_->Say(printAction_, "text", kPrintSheet);
   printAction_->setShortcut(QKeySequence::Print);
   printAction_->setShortcutContext(Qt::WindowShortcut);
   connect(printAction_, &QAction::triggered, this, &Form1::PrintCalculation);
@@ -63,6 +67,8 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     contextMenu_->addAction(copyAction_);
     contextMenu_->addAction(printAction_);
     contextMenu_->addAction(circuitAction_);
+    contextMenu_->addSeparator();
+    contextMenu_->addMenu(MakeLanguageMenu(contextMenu_));
   }
   contextMenu_->popup(event->globalPos());
   event->accept();

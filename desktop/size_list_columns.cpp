@@ -30,8 +30,6 @@ void MakeSizeListColumns(QComboBox* list, const QString& viewName) {
   list->setView(view);
   auto* model = static_cast<QStandardItemModel*>(list->model());
   model->setColumnCount(3);
-  model->setHorizontalHeaderLabels(
-      {ToQString(kSizeColumn), ToQString(kVelocityColumn), ToQString(kGradientColumn)});
 }
 
 void ShowSizePreviews(QComboBox* list, const std::vector<SizePreview>& rows, int rowHeight) {
@@ -39,6 +37,9 @@ void ShowSizePreviews(QComboBox* list, const std::vector<SizePreview>& rows, int
     return;
   }
   auto* model = static_cast<QStandardItemModel*>(list->model());
+  // Headed in the language chosen when the list opens.
+  model->setHorizontalHeaderLabels(
+      {ToQString(kSizeColumn), ToQString(kVelocityColumn), ToQString(kGradientColumn)});
   for (int row = 0; row < model->rowCount() && row < static_cast<int>(rows.size()); ++row) {
     const SizePreview& preview = rows[static_cast<std::size_t>(row)];
     const QBrush background(BandColour(preview.band));

@@ -28,6 +28,8 @@ void ValueLabel::SetPlace(const QRect& place, int leftmost) {
   Fit();
 }
 
+void ValueLabel::SetLeftmost(int leftmost) { SetPlace(place_, leftmost); }
+
 void ValueLabel::SetValue(const QString& text) {
   setText(text);
   setAccessibleDescription(text);

@@ -21,6 +21,8 @@ class ValueLabel : public QLabel {
   // The label's own place in its parent, and how far left (in the parent's
   // coordinates) it may grow for a long text.
   void SetPlace(const QRect& place, int leftmost);
+  // How far left it may grow, where its caption changed.
+  void SetLeftmost(int leftmost);
   void SetValue(const QString& text);
 
  private:

@@ -653,7 +653,7 @@ class Form1Test : public QObject {
     QTest::keyClick(Find<QPushButton>("Command1"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     const QList<QAction*> items = OpenContextMenu(Find<QWidget>("Picture3"));
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 5);
     QCOMPARE(items[0]->text(), QStringLiteral("Eredmények másolása"));
     QCOMPARE(items[1]->text(), QStringLiteral("Nyomtatás…"));
     QVERIFY(!items[0]->isEnabled());
@@ -663,6 +663,13 @@ class Form1Test : public QObject {
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     QVERIFY(items[2]->isShortcutVisibleInContextMenu());
     QVERIFY(items[2]->isEnabled());
+    // Then, apart, the language: named in both, each language in its own.
+    QVERIFY(items[3]->isSeparator());
+    QCOMPARE(items[4]->text(), QStringLiteral("Nyelv / Language"));
+    QVERIFY(items[4]->menu() != nullptr);
+    QCOMPARE(items[4]->menu()->actions().size(), 2);
+    QCOMPARE(items[4]->menu()->actions()[0]->text(), QStringLiteral("Magyar"));
+    QCOMPARE(items[4]->menu()->actions()[1]->text(), QStringLiteral("English"));
     QApplication::activePopupWidget()->close();
   }
 

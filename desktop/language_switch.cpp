@@ -1,0 +1,69 @@
+#include "language_switch.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QSettings>
+
+#include "qt_text.h"
+#include "window_texts.h"
+
+namespace {
+
+const QString kLanguageKey = QStringLiteral("language");
+
+QString TagOf(Language language) {
+  return language == Language::English ? QStringLiteral("en") : QStringLiteral("hu");
+}
+
+}  // namespace
+
+LanguageSwitch& LanguageSwitch::Instance() {
+  // A child of the application, so that it goes with it.
+  static auto* const kSwitch = new LanguageSwitch(QCoreApplication::instance());
+  return *kSwitch;
+}
+
+void LanguageSwitch::ApplySaved() {
+  const QString saved = QSettings().value(kLanguageKey).toString();
+  SetLanguage(LanguageOfTag(saved.toStdString()).value_or(Language::Hungarian));
+}
+
+void LanguageSwitch::Choose(Language language) {
+  QSettings().setValue(kLanguageKey, TagOf(language));
+  if (language == CurrentLanguage()) {
+    return;
+  }
+  SetLanguage(language);
+  emit Changed();
+}
+
+QString WindowSeparator() {
+  return CurrentLanguage() == Language::English ? QStringLiteral(".") : QLocale::system().decimalPoint();
+}
+
+QString MessageSeparator() { return ToQString(DecimalSeparatorOf(CurrentLanguage())); }
+
+QMenu* MakeLanguageMenu(QWidget* parent) {
+  auto* menu = new QMenu(ToQString(kLanguageMenu), parent);
+  menu->setObjectName(QStringLiteral("languageMenu"));
+  auto* group = new QActionGroup(menu);
+  for (const auto& [language, name] :
+       {std::pair{Language::Hungarian, kHungarianLanguage}, std::pair{Language::English, kEnglishLanguage}}) {
+    QAction* action = menu->addAction(ToQString(name));
+    action->setCheckable(true);
+    action->setActionGroup(group);
+    action->setData(TagOf(language));
+    QObject::connect(action, &QAction::triggered, menu,
+                     [language] { LanguageSwitch::Instance().Choose(language); });
+  }
+  // Checked as the menu opens: the other window may have switched since.
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+    for (QAction* action : menu->actions()) {
+      action->setChecked(action->data().toString() == TagOf(CurrentLanguage()));
+    }
+  });
+  return menu;
+}

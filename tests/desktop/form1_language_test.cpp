@@ -1,0 +1,215 @@
+// The main window's language switch under the offscreen platform: English
+// at once from the context menu, numbers with the point, kept in the
+// settings, and Hungarian back letter for letter.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+#include "form1.h"
+#include "language_switch.h"
+#include "message_box_catcher.h"
+
+namespace {
+
+// What a person and a screen reader find on the window: every label's,
+// button's and list item's text, every accessible name and description,
+// the fields' texts, and where each label lies.
+QStringList Everything(const QWidget* window) {
+  QStringList seen{window->windowTitle()};
+  for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    if (qobject_cast<const QMenu*>(widget) != nullptr) {
+      continue;  // the context menu, made when first opened
+    }
+    QString line = widget->objectName() + QLatin1Char('|') + widget->accessibleName() + QLatin1Char('|') +
+                   widget->accessibleDescription();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      line += QLatin1Char('|') + label->text() + QLatin1Char('|') +
+              QString::number(label->geometry().width()) + QLatin1Char('x') +
+              QString::number(label->geometry().height());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      line += QLatin1Char('|') + button->text();
+    } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+      for (int i = 0; i < list->count(); ++i) {
+        line += QLatin1Char('|') + list->itemText(i);
+      }
+      line += QLatin1Char('|') + QString::number(list->currentIndex());
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+      line += QLatin1Char('|') + field->text();
+    } else if (const auto* multiLine = qobject_cast<const QTextEdit*>(widget)) {
+      line += QLatin1Char('|') + multiLine->toPlainText();
+    }
+    seen << line;
+  }
+  return seen;
+}
+
+}  // namespace
+
+class Form1LanguageTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir home_;
+  std::unique_ptr<Form1> form_;
+  MessageBoxCatcher boxes;
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* w = form_->findChild<T*>(QString::fromUtf8(name));
+    if (w == nullptr) {
+      qFatal("no control %s", name);
+    }
+    return w;
+  }
+
+  // Chooses a language from the window's context menu, as a person does.
+  void Choose(const QString& language) {
+    QWidget* panel = Find<QWidget>("Picture3");
+    const QPoint at = panel->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, panel->mapToGlobal(at));
+    QApplication::sendEvent(panel, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    auto* languages = menu->findChild<QMenu*>(QStringLiteral("languageMenu"));
+    QVERIFY(languages != nullptr);
+    emit languages->aboutToShow();
+    for (QAction* action : languages->actions()) {
+      if (action->text() == language) {
+        action->trigger();
+      }
+    }
+    menu->close();
+  }
+
+  void Calculate() {
+    QTest::keyClick(Find<QWidget>("Command1"), Qt::Key_Space);
+    QTest::qWait(20);
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("HOME", home_.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+  }
+  void init() {
+    SetLanguage(Language::Hungarian);
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    boxes.Reset();
+  }
+  void cleanup() {
+    form_.reset();
+    SetLanguage(Language::Hungarian);
+    QSettings().clear();
+  }
+
+  // English at once: captions, buttons, lists, values and their accessible
+  // names; numbers with the point; the copied record in English. Back in
+  // Hungarian, every text, number and label size is as it was.
+  void switchesAtOnceAndComesBackLetterForLetter() {
+    Find<QLineEdit>("Text3")->setText(QStringLiteral("25"));
+    Calculate();
+    const QStringList hungarian = Everything(form_.get());
+    const QString hungarianValue = Find<QLabel>("Label20")->text();  // the density
+
+    Choose(QStringLiteral("English"));
+    QCOMPARE(CurrentLanguage(), Language::English);
+    QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    QCOMPARE(Find<QAbstractButton>("Command1")->text(), QStringLiteral("&Calculate"));
+    QCOMPARE(Find<QAbstractButton>("Command2")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(Find<QLabel>("Label5")->text(), QStringLiteral("Pipe length [m]:"));
+    QCOMPARE(Find<QWidget>("Text3")->accessibleName(), QStringLiteral("Pipe length [m]"));
+    QCOMPARE(Find<QComboBox>("Combo2")->itemText(0), QStringLiteral("Water"));
+    QCOMPARE(Find<QComboBox>("Combo3")->itemText(0), QStringLiteral("Copper pipe"));
+    QCOMPARE(Find<QTextEdit>("Text1")->toPlainText().trimmed(), QStringLiteral("0.6"));
+    // The same value, written with the point.
+    QString density = hungarianValue;
+    density.replace(QLocale::system().decimalPoint(), QStringLiteral("."));
+    QCOMPARE(Find<QLabel>("Label20")->text(), density);
+    QCOMPARE(Find<QLabel>("Label20")->accessibleDescription(), density);
+    // No Hungarian left on the window, and no caption cut.
+    const QRegularExpression hungarianLetters(QStringLiteral("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]"));
+    for (const QString& line : Everything(form_.get())) {
+      QVERIFY2(!line.contains(hungarianLetters), qPrintable(line));
+    }
+    for (const QLabel* label : form_->findChildren<QLabel*>()) {
+      if (!label->wordWrap() && label->isVisible() && !label->text().isEmpty()) {
+        QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()),
+                 qPrintable(label->objectName() + QLatin1Char(' ') + label->text()));
+      }
+    }
+    // The record copied and printed is the English one.
+    QTest::keyClick(Find<QWidget>("Command1"), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(QStringLiteral("Pipe length\t25\tm\n")), qPrintable(copied));
+    QVERIFY2(copied.contains(QStringLiteral("\t") + density + QStringLiteral("\t")), qPrintable(copied));
+    QVERIFY2(!copied.contains(hungarianLetters), qPrintable(copied));
+
+    Choose(QStringLiteral("Magyar"));
+    QCOMPARE(CurrentLanguage(), Language::Hungarian);
+    QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("hu"));
+    const QStringList back = Everything(form_.get());
+    QCOMPARE(back.size(), hungarian.size());
+    for (qsizetype i = 0; i < back.size(); ++i) {
+      QCOMPARE(back[i], hungarian[i]);
+    }
+  }
+
+  // Under English a number reads with the point, and with a comma where no
+  // thousands separator can be meant; a comma that could group is refused
+  // with the English message, which writes its numbers with the point.
+  void englishReadsThePointAndALoneComma() {
+    Choose(QStringLiteral("English"));
+    Find<QLineEdit>("Text3")->setText(QStringLiteral("12.5"));
+    Calculate();
+    QCOMPARE(boxes.Count(), 0);
+    const QString withPoint = Find<QLabel>("Label26")->text();  // the loss
+    Find<QLineEdit>("Text3")->setText(QStringLiteral("12,5"));
+    Calculate();
+    QCOMPARE(boxes.Count(), 0);
+    QCOMPARE(Find<QLabel>("Label26")->text(), withPoint);
+
+    Find<QTextEdit>("Text1")->setPlainText(QStringLiteral("1,500"));
+    Calculate();
+    QCOMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Please enter a number!"));
+    Find<QTextEdit>("Text1")->setPlainText(QStringLiteral("0,0001"));
+    Calculate();
+    QCOMPARE(boxes.Count(), 2);
+    QVERIFY2(boxes.Seen()[1].text.contains(QStringLiteral("0.01 and 100")), qPrintable(boxes.Seen()[1].text));
+  }
+
+  // The choice is kept: a window made later speaks it from the start.
+  void theChoiceIsKeptForTheNextStart() {
+    Choose(QStringLiteral("English"));
+    form_.reset();
+    SetLanguage(Language::Hungarian);
+    LanguageSwitch::ApplySaved();
+    QCOMPARE(CurrentLanguage(), Language::English);
+    form_ = std::make_unique<Form1>();
+    QCOMPARE(Find<QAbstractButton>("Command1")->text(), QStringLiteral("&Calculate"));
+    QCOMPARE(Find<QTextEdit>("Text1")->toPlainText().trimmed(), QStringLiteral("0.6"));
+    QSettings().clear();
+    LanguageSwitch::ApplySaved();
+    QCOMPARE(CurrentLanguage(), Language::Hungarian);
+  }
+};
+
+QTEST_MAIN(Form1LanguageTest)
+#include "form1_language_test.moc"
