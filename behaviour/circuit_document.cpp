@@ -9,6 +9,7 @@
 #include "circuit_tree.h"
 #include "heat_flow.h"
 #include "input_checks.h"
+#include "number_language.h"
 #include "number_text.h"
 #include "pump_curve.h"
 #include "window_texts.h"
@@ -61,6 +62,11 @@ void CircuitDocument::Replace(Circuit circuit, std::vector<std::uint64_t> ids) {
   }
   ids_ = std::move(ids);
   Recalculate();
+}
+
+void CircuitDocument::ChangeSeparator(std::string decimalSeparator) {
+  separator_ = std::move(decimalSeparator);
+  Recalculate();  // the cells' texts, in the language chosen
 }
 
 void CircuitDocument::Recalculate() {
@@ -128,7 +134,7 @@ void CircuitDocument::SetFittingData(FittingData data) {
 std::string CircuitDocument::MarginText() const { return FormatNumber(circuit_.marginPercent, separator_); }
 
 std::optional<Refusal> CircuitDocument::SetMargin(std::string_view text) {
-  const std::optional<double> margin = ReadNumber(text, separator_);
+  const std::optional<double> margin = ReadNumber(ReadableText(text, separator_), separator_);
   if (!margin) {
     return Refusal{InputMessage(kNotANumber), MarginText()};
   }
@@ -150,7 +156,7 @@ std::optional<Refusal> CircuitDocument::SetTolerance(std::string_view text) {
     Recalculate();
     return std::nullopt;
   }
-  const std::optional<double> tolerance = ReadNumber(text, separator_);
+  const std::optional<double> tolerance = ReadNumber(ReadableText(text, separator_), separator_);
   if (!tolerance) {
     return Refusal{InputMessage(kNotANumber), ToleranceText()};
   }
@@ -245,6 +251,7 @@ std::optional<Refusal> CircuitDocument::ApplyCircuit(Circuit changed, std::optio
 std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColumn column,
                                                 std::string_view text) {
   Section changed = circuit_.sections[section];
+  const std::string number = ReadableText(text, separator_);  // where the column holds a number
   std::string restored = Cells(section)[static_cast<std::size_t>(column)];
   const auto refusedBy = [this,
                           &restored](std::optional<std::string_view> refusal) -> std::optional<Refusal> {
@@ -258,16 +265,16 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
       changed.label = text;
       break;
     case CircuitColumn::Length:
-      if (auto refusal = refusedBy(RefusalOf(InputField::Length, text, separator_))) {
+      if (auto refusal = refusedBy(RefusalOf(InputField::Length, number, separator_))) {
         return refusal;
       }
-      changed.length = *ReadNumber(text, separator_);
+      changed.length = *ReadNumber(number, separator_);
       break;
     case CircuitColumn::Temperature:
-      if (auto refusal = refusedBy(RefusalOf(InputField::Temperature, text, separator_))) {
+      if (auto refusal = refusedBy(RefusalOf(InputField::Temperature, number, separator_))) {
         return refusal;
       }
-      changed.temperature = *ReadNumber(text, separator_);
+      changed.temperature = *ReadNumber(number, separator_);
       break;
     case CircuitColumn::Flow:
       // Emptied, a section with branches carries their sum again.
@@ -276,10 +283,10 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
         changed.heat.reset();
         break;
       }
-      if (auto refusal = refusedBy(RefusalOf(InputField::Flow, text, separator_))) {
+      if (auto refusal = refusedBy(RefusalOf(InputField::Flow, number, separator_))) {
         return refusal;
       }
-      changed.flow = *ReadNumber(text, separator_);
+      changed.flow = *ReadNumber(number, separator_);
       changed.heat.reset();
       changed.flowFromBranches = false;
       break;
@@ -290,21 +297,21 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
         changed.heat.reset();
         break;
       }
-      if (auto refusal = refusedBy(HeatRefusalOf(HeatField::Output, text, separator_))) {
+      if (auto refusal = refusedBy(HeatRefusalOf(HeatField::Output, number, separator_))) {
         return refusal;
       }
       changed.flowFromBranches = false;
-      changed.heat = HeatInput{*ReadNumber(text, separator_),
+      changed.heat = HeatInput{*ReadNumber(number, separator_),
                                changed.heat ? changed.heat->difference : kDefaultDifference};
       break;
     case CircuitColumn::TemperatureDifference: {
       if (!changed.heat && text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         break;  // empty stays empty: the section keeps its own flow
       }
-      if (auto refusal = refusedBy(HeatRefusalOf(HeatField::Difference, text, separator_))) {
+      if (auto refusal = refusedBy(HeatRefusalOf(HeatField::Difference, number, separator_))) {
         return refusal;
       }
-      const double difference = *ReadNumber(text, separator_);
+      const double difference = *ReadNumber(number, separator_);
       if (!changed.heat) {
         // The heat output that carries the section's flow at that difference
         // (the flow is linear in it), to four decimals.
@@ -362,7 +369,7 @@ std::optional<Refusal> CircuitDocument::SetFittingCount(std::size_t section, Fit
   }
   std::int64_t count = 0;
   if (text.find_first_not_of(" \t") != std::string_view::npos) {
-    const std::optional<double> value = ReadNumber(text, separator_);
+    const std::optional<double> value = ReadNumber(ReadableText(text, separator_), separator_);
     if (!value) {
       return Refusal{InputMessage(kNotANumber), restored};
     }
@@ -426,7 +433,7 @@ void CircuitDocument::SetEntryName(std::size_t section, EntryList list, std::siz
 std::optional<Refusal> CircuitDocument::SetEntryValue(std::size_t section, EntryList list, std::size_t entry,
                                                       std::string_view text) {
   const std::string restored = EntryRows(section, list)[entry].value;
-  const std::optional<double> value = ReadNumber(text, separator_);
+  const std::optional<double> value = ReadNumber(ReadableText(text, separator_), separator_);
   if (!value) {
     return Refusal{InputMessage(kNotANumber), restored};
   }

@@ -57,6 +57,9 @@ class CircuitDocument {
   [[nodiscard]] const CircuitFigures& Figures() const { return figures_; }
   [[nodiscard]] const CircuitTree& Tree() const { return tree_; }
   [[nodiscard]] const std::string& Separator() const { return separator_; }
+  // The user chose another language: numbers are written with this
+  // separator, and the cells in the language chosen, from now on.
+  void ChangeSeparator(std::string decimalSeparator);
   // Each section's identity while the document holds it, kept through the
   // edits that add, take away or move sections, so that what a face keeps
   // of a section (its branches folded away) stays with it.

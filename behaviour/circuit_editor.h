@@ -33,6 +33,9 @@ class CircuitEditor {
   [[nodiscard]] const CircuitDocument& Document() const { return document_; }
   [[nodiscard]] const Circuit& Get() const { return document_.Get(); }
   [[nodiscard]] const std::string& Separator() const { return document_.Separator(); }
+  void ChangeSeparator(std::string decimalSeparator) {
+    document_.ChangeSeparator(std::move(decimalSeparator));
+  }
 
   // One change by the document's calls, named for the undo list: applied
   // and kept, or refused (the circuit as it was). A change that changes

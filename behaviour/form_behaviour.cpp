@@ -77,15 +77,15 @@ std::vector<InputField> FormBehaviour::FieldsToCheck() const {
   return fields;
 }
 
-void FormBehaviour::FieldEntered(InputField field, std::string_view typed) {
-  const std::string text = ReadableText(typed, separator_);
+void FormBehaviour::FieldEntered(InputField field, std::string_view text) {
+  const std::string readable = ReadableText(text, separator_);
   if (!FieldChecked(field)) {
     return;  // a text nobody has checked yet is not a value to remember
   }
   if (field == InputField::Flow) {
-    flowRate_ = ReadNumber(text, separator_).value_or(flowRate_);
+    flowRate_ = ReadNumber(readable, separator_).value_or(flowRate_);
   } else if (field == InputField::Temperature) {
-    temperature_ = ReadFixed4(text, separator_).value_or(temperature_);
+    temperature_ = ReadFixed4(readable, separator_).value_or(temperature_);
   }
 }
 
@@ -180,7 +180,7 @@ CalcResults FormBehaviour::RecordLastRun() {
   const LastRun& run = *lastRun_;
   // The core's figures are a pure function of the inputs: calculated again,
   // they are the same, and only the texts follow the language and separator.
-  const CalcResults r = ::Calculate(run.inputs, separator_);
+  CalcResults r = ::Calculate(run.inputs, separator_);
   const std::vector<std::string_view> sizes = SizeItems(run.pipeType);
   RecordedInputs inputs{
       std::string(FluidItems()[static_cast<std::size_t>(run.fluid)]),
@@ -225,40 +225,38 @@ Message FormBehaviour::InputMessage(std::string_view text) const {
   return {MessageIcon::Information, kInputErrorTitle, WrittenWithSeparator(text, messageSeparator_)};
 }
 
-Fixed4 FormBehaviour::TemperatureOnWindow(std::string_view typed) const {
-  const std::string temperatureText = ReadableText(typed, separator_);
-  return RefusalOf(InputField::Temperature, temperatureText, separator_)
-             ? temperature_
-             : *ReadFixed4(temperatureText, separator_);
+Fixed4 FormBehaviour::TemperatureOnWindow(std::string_view temperatureText) const {
+  const std::string readable = ReadableText(temperatureText, separator_);
+  return RefusalOf(InputField::Temperature, readable, separator_) ? temperature_
+                                                                  : *ReadFixed4(readable, separator_);
 }
 
-std::vector<SizePreview> FormBehaviour::PreviewSizes(int fluid, int pipeType, std::string_view typedFlow,
+std::vector<SizePreview> FormBehaviour::PreviewSizes(int fluid, int pipeType, std::string_view flowText,
                                                      std::string_view temperatureText) const {
-  const std::string flowText = ReadableText(typedFlow, separator_);
   const PipeType* type = PipeTypeAt(pipeType);
   const FluidCoefficients* coefficients = FluidAt(fluid);
   if (type == nullptr || coefficients == nullptr) {
     return {};
   }
-  const double flow =
-      RefusalOf(InputField::Flow, flowText, separator_) ? flowRate_ : *ReadNumber(flowText, separator_);
-  return ::PreviewSizes(*coefficients, *type, TemperatureOnWindow(temperatureText), flow, separator_);
+  return ::PreviewSizes(*coefficients, *type, TemperatureOnWindow(temperatureText), FlowOnWindow(flowText),
+                        separator_);
+}
+
+double FormBehaviour::FlowOnWindow(std::string_view flowText) const {
+  const std::string readable = ReadableText(flowText, separator_);
+  return RefusalOf(InputField::Flow, readable, separator_) ? flowRate_ : *ReadNumber(readable, separator_);
 }
 
 Section FormBehaviour::SectionFromInputs(int fluid, int pipeType, int size, std::string_view temperatureText,
-                                         std::string_view typedFlow, std::string_view typedLength) const {
-  const std::string flowText = ReadableText(typedFlow, separator_);
-  const std::string lengthText = ReadableText(typedLength, separator_);
+                                         std::string_view flowText, std::string_view lengthText) const {
+  const std::string length = ReadableText(lengthText, separator_);
   Section section;
   section.pipeType = pipeType;
   section.size = size;
   section.temperature = TemperatureOnWindow(temperatureText).ToDouble();
-  section.flow =
-      RefusalOf(InputField::Flow, flowText, separator_) ? flowRate_ : *ReadNumber(flowText, separator_);
-  const double length = RefusalOf(InputField::Length, lengthText, separator_)
-                            ? pipeLength_.ToDouble()
-                            : *ReadNumber(lengthText, separator_);
-  section.length = length;
+  section.flow = FlowOnWindow(flowText);
+  section.length = RefusalOf(InputField::Length, length, separator_) ? pipeLength_.ToDouble()
+                                                                     : *ReadNumber(length, separator_);
   if (heatSource_ && FluidAt(fluid) != nullptr &&
       Fixed4::FromDouble(FlowFromHeat(fluid, TemperatureOnWindow(temperatureText), heatSource_->output,
                                       heatSource_->difference)

@@ -189,6 +189,9 @@ class FormBehaviour {
     std::optional<HeatSource> heat;  // where the flow came from, while it gives it
     std::string calculatedAt;
   };
+  // The flow on the window: its text where the flow field would accept it,
+  // else the remembered value.
+  [[nodiscard]] double FlowOnWindow(std::string_view flowText) const;
   // Calculates the last run again and writes its record.
   CalcResults RecordLastRun();
   [[nodiscard]] static std::vector<std::string> RowTexts(const CalcResults& results);

@@ -35,32 +35,31 @@ std::vector<HeatField> FormBehaviour::HeatFieldsToCheck() const {
   return fields;
 }
 
-std::optional<Refusal> FormBehaviour::CheckHeatField(HeatField field, std::string_view typed) {
+std::optional<Refusal> FormBehaviour::CheckHeatField(HeatField field, std::string_view text) {
   heatChecked_[IndexOf(field)] = true;
-  const std::string text = ReadableText(typed, separator_);
-  const std::optional<std::string_view> refusal = HeatRefusalOf(field, text, separator_);
+  std::string readable = ReadableText(text, separator_);
+  const std::optional<std::string_view> refusal = HeatRefusalOf(field, readable, separator_);
   if (!refusal) {
-    heatTexts_[IndexOf(field)] = text;
+    heatTexts_[IndexOf(field)] = std::move(readable);
     return std::nullopt;
   }
   return Refusal{InputMessage(*refusal), HeatFieldText(field)};
 }
 
 HeatFlowView FormBehaviour::ViewHeatFlow(int fluid, std::string_view temperatureText,
-                                         std::string_view typedOutput,
-                                         std::string_view typedDifference) const {
+                                         std::string_view outputText, std::string_view differenceText) const {
   HeatFlowView view;
-  const std::string outputText = ReadableText(typedOutput, separator_);
-  const std::string differenceText = ReadableText(typedDifference, separator_);
+  const std::string outputRead = ReadableText(outputText, separator_);
+  const std::string differenceRead = ReadableText(differenceText, separator_);
   const FluidCoefficients* coefficients = FluidAt(fluid);
   if (coefficients == nullptr) {
     return view;
   }
   const Fixed4 temperature = TemperatureOnWindow(temperatureText);
-  const std::optional<double> output = ReadNumber(outputText, separator_);
-  const std::optional<double> difference = ReadNumber(differenceText, separator_);
-  const bool ready = !HeatRefusalOf(HeatField::Output, outputText, separator_) &&
-                     !HeatRefusalOf(HeatField::Difference, differenceText, separator_);
+  const std::optional<double> output = ReadNumber(outputRead, separator_);
+  const std::optional<double> difference = ReadNumber(differenceRead, separator_);
+  const bool ready = !HeatRefusalOf(HeatField::Output, outputRead, separator_) &&
+                     !HeatRefusalOf(HeatField::Difference, differenceRead, separator_);
   const HeatFlow heat = FlowFromHeat(fluid, temperature, ready ? *output : 0, ready ? *difference : 1);
   const std::optional<Fixed4> flow = Fixed4::FromDouble(heat.flow);
   view.flow = ready && flow ? FormatNumber(*flow, separator_) : "-";

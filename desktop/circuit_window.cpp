@@ -26,9 +26,11 @@
 #include "circuit_table_model.h"
 #include "circuit_texts.h"
 #include "form1_style.h"
+#include "language_switch.h"
 #include "message_box.h"
 #include "qt_text.h"
 #include "section_details.h"
+#include "spoken_texts.h"
 #include "window_texts.h"
 
 namespace {
@@ -87,7 +89,8 @@ constexpr int kWidestTextColumn = 22;
 CircuitWindow::CircuitWindow(QWidget* parent, CalculationSource calculation)
     : QMainWindow(parent, Qt::Window),
       calculation_(std::move(calculation)),
-      editor_(QLocale::system().decimalPoint().toStdString()) {
+      editor_(WindowSeparator().toStdString()),
+      texts_(new SpokenTexts(this)) {
   setObjectName(QStringLiteral("CircuitWindow"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAcceptDrops(true);
@@ -134,6 +137,7 @@ CircuitWindow::CircuitWindow(QWidget* parent, CalculationSource calculation)
   BuildMenus();
   ReadLibrary();
   ShowCircuit();
+  connect(&LanguageSwitch::Instance(), &LanguageSwitch::Changed, this, &CircuitWindow::LanguageChanged);
   setFocusProxy(table_);
   // Wide enough for every column of a circuit's table at 100 %; a smaller
   // screen takes it in as it is (KeepOnScreen).
@@ -151,15 +155,16 @@ QWidget* CircuitWindow::BuildInputs() {
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(10, 6, 10, 6);
   grid->setHorizontalSpacing(10);
-  const auto caption = [panel](std::string_view text, QWidget* buddy) {
-    auto* label = new QLabel(ToQString(text), panel);
+  const auto caption = [this, panel](Wording text, QWidget* buddy) {
+    auto* label = new QLabel(panel);
+    texts_->Say(label, "text", text);
     label->setBuddy(buddy);
-    buddy->setAccessibleName(NameOf(text));
+    texts_->Draw(buddy, [buddy, text] { buddy->setAccessibleName(NameOf(text)); });
     return label;
   };
   name_ = new QLineEdit(panel);
   name_->setObjectName(QStringLiteral("circuitName"));
-  name_->setPlaceholderText(Text(kUntitledCircuit));
+  texts_->Say(name_, "placeholderText", kUntitledCircuit);
   connect(name_, &QLineEdit::editingFinished, this, [this] {
     const std::string text = name_->text().toStdString();
     if (text != editor_.Get().name) {
@@ -182,12 +187,23 @@ QWidget* CircuitWindow::BuildInputs() {
   for (const std::string_view item : FluidItems()) {
     fluid_->addItem(ToQString(item));
   }
+  texts_->Draw(fluid_, [this] {
+    const std::vector<std::string_view> items = FluidItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      fluid_->setItemText(static_cast<int>(i), ToQString(items[i]));
+    }
+  });
   connect(fluid_, &QComboBox::activated, this,
           [this](int fluid) { Command([fluid](CircuitEditor& e) { return e.SetFluid(fluid); }); });
   fittingData_ = list(QStringLiteral("fittingData"), 24);
   for (const FittingDataInfo& data : FittingDataSets()) {
     fittingData_->addItem(ToQString(data.caption));
   }
+  texts_->Draw(fittingData_, [this] {
+    for (std::size_t i = 0; i < FittingDataSets().size(); ++i) {
+      fittingData_->setItemText(static_cast<int>(i), ToQString(FittingDataSets()[i].caption));
+    }
+  });
   connect(fittingData_, &QComboBox::activated, this, [this](int data) {
     Command([data](CircuitEditor& e) {
       e.SetFittingData(FittingDataSets()[static_cast<std::size_t>(data)].data);
@@ -214,7 +230,8 @@ QWidget* CircuitWindow::BuildInputs() {
       Command([&text](CircuitEditor& e) { return e.SetTolerance(text); });
     }
   });
-  pump_ = new QPushButton(Text(kPumpCommand), panel);
+  pump_ = new QPushButton(panel);
+  texts_->Say(pump_, "text", kPumpCommand);
   pump_->setObjectName(QStringLiteral("pump"));
   connect(pump_, &QPushButton::clicked, this, [this] { EditPump(); });
   grid->addWidget(caption(kCircuitNameCaption, name_), 0, 0);
@@ -255,7 +272,7 @@ QWidget* CircuitWindow::BuildTable() {
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("sections"));
   table_->setFont(UiFont(FontRole::Sans, 11));
-  table_->setAccessibleName(Text(kSectionsCaption));
+  texts_->Say(table_, "accessibleName", kSectionsCaption);
   table_->setModel(model_);
   table_->setItemDelegate(new CircuitCellDelegate(
       editor_.Document(), [this](std::size_t section) { Fold(section, !editor_.Collapsed(section)); },
@@ -322,14 +339,16 @@ QWidget* CircuitWindow::BuildEmptyHint() {
   hint->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(hint);
   layout->addStretch();
-  auto* text = new QLabel(Text(kEmptyCircuit), hint);
+  auto* text = new QLabel(hint);
+  texts_->Say(text, "text", kEmptyCircuit);
   text->setAlignment(Qt::AlignCenter);
   text->setWordWrap(true);
   layout->addWidget(text);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  const auto button = [this, hint, buttons](const QString& name, std::string_view caption, auto slot) {
-    auto* b = new QPushButton(Text(caption), hint);
+  const auto button = [this, hint, buttons](const QString& name, Wording caption, auto slot) {
+    auto* b = new QPushButton(hint);
+    texts_->Say(b, "text", caption);
     b->setObjectName(name);
     connect(b, &QPushButton::clicked, this, slot);
     buttons->addWidget(b);
@@ -356,11 +375,13 @@ QWidget* CircuitWindow::BuildTotals() {
   auto* second = new QHBoxLayout;
   lines->addLayout(row);
   lines->addLayout(second);
-  const auto figure = [panel, row](std::string_view caption, const QString& name) {
-    row->addWidget(new QLabel(ToQString(caption) + QLatin1Char(':'), panel));
+  const auto figure = [this, panel, row](Wording caption, const QString& name) {
+    auto* label = new QLabel(panel);
+    texts_->Draw(label, [label, caption] { label->setText(ToQString(caption) + QLatin1Char(':')); });
+    row->addWidget(label);
     auto* value = new QLabel(panel);
     value->setObjectName(name);
-    value->setAccessibleName(ToQString(caption));
+    texts_->Say(value, "accessibleName", caption);
     value->setFont(UiFont(FontRole::Sans, 15, true));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     row->addWidget(value);
@@ -371,17 +392,20 @@ QWidget* CircuitWindow::BuildTotals() {
   pumpHead_ = figure(kPumpHeadCaption, QStringLiteral("pumpHead"));
   // The index circuit's terminal, its path marked in the table as the
   // legend beside it shows.
-  auto* indexCaption = new QLabel(Text(kIndexCircuitCaption) + QLatin1Char(':'), panel);
+  auto* indexCaption = new QLabel(panel);
+  texts_->Draw(indexCaption,
+               [indexCaption] { indexCaption->setText(Text(kIndexCircuitCaption) + QLatin1Char(':')); });
   row->addWidget(indexCaption);
   indexCircuit_ = new ElidedLabel(panel);
   indexCircuit_->setObjectName(QStringLiteral("indexCircuit"));
-  indexCircuit_->setAccessibleName(Text(kIndexCircuitCaption));
+  texts_->Say(indexCircuit_, "accessibleName", kIndexCircuitCaption);
   indexCircuit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   indexCircuit_->setFont(UiFont(FontRole::Sans, 12, true));
   indexCircuit_->setMinimumWidth(120);
   indexCaption->setBuddy(indexCircuit_);
   row->addWidget(indexCircuit_, 2);
-  auto* legend = new QLabel(Text(kIndexPathLegend), panel);
+  auto* legend = new QLabel(panel);
+  texts_->Say(legend, "text", kIndexPathLegend);
   legend->setObjectName(QStringLiteral("indexPathLegend"));
   QPalette red = legend->palette();
   red.setColor(QPalette::WindowText, Colour(WindowColour::DarkRed));
@@ -389,7 +413,7 @@ QWidget* CircuitWindow::BuildTotals() {
   row->addWidget(legend);
   operatingPoint_ = new ElidedLabel(panel);
   operatingPoint_->setObjectName(QStringLiteral("operatingPoint"));
-  operatingPoint_->setAccessibleName(Text(kOperatingPointCaption));
+  texts_->Say(operatingPoint_, "accessibleName", kOperatingPointCaption);
   second->addWidget(operatingPoint_, 2);
   second->addSpacing(24);
   largest_ = new ElidedLabel(panel);
@@ -405,13 +429,14 @@ QWidget* CircuitWindow::BuildWarnings() {
   auto* layout = new QVBoxLayout(warningsPanel_);
   layout->setContentsMargins(0, 4, 0, 0);
   layout->setSpacing(2);
-  auto* caption = new QLabel(Text(kWarningsCaption), warningsPanel_);
+  auto* caption = new QLabel(warningsPanel_);
+  texts_->Say(caption, "text", kWarningsCaption);
   QFont bold = caption->font();
   bold.setBold(true);
   caption->setFont(bold);
   warnings_ = new QListWidget(warningsPanel_);
   warnings_->setObjectName(QStringLiteral("warnings"));
-  warnings_->setAccessibleName(Text(kWarningsCaption));
+  texts_->Say(warnings_, "accessibleName", kWarningsCaption);
   warnings_->setWordWrap(true);
   warnings_->setFont(UiFont(FontRole::Sans, 11));
   caption->setBuddy(warnings_);
@@ -551,6 +576,13 @@ void CircuitWindow::SelectSection(std::size_t section) {
   const QModelIndex index = model_->index(row, column);
   table_->setCurrentIndex(index);
   table_->scrollTo(index);
+}
+
+void CircuitWindow::LanguageChanged() {
+  (void)TakeTyping();  // a refused text has had its message, and is put back
+  editor_.ChangeSeparator(WindowSeparator().toStdString());
+  model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+  ShowCircuit();
 }
 
 // Everything the window shows, from the circuit as it stands.

@@ -35,6 +35,7 @@ class QTableView;
 class QTimer;
 class CircuitTableModel;
 class SectionDetails;
+class SpokenTexts;
 
 class CircuitWindow : public QMainWindow {
   Q_OBJECT
@@ -93,6 +94,9 @@ class CircuitWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The user chose another language: the table, the lists and the figures
+  // are written in it.
+  void LanguageChanged();
   // circuit_window.cpp
   QWidget* BuildInputs();
   QWidget* BuildTable();
@@ -146,6 +150,7 @@ class CircuitWindow : public QMainWindow {
   QTableView* table_ = nullptr;
   QStackedWidget* tableOrHint_ = nullptr;
   SectionDetails* details_ = nullptr;
+  SpokenTexts* texts_ = nullptr;
   QLineEdit* name_ = nullptr;
   QComboBox* fluid_ = nullptr;
   QComboBox* fittingData_ = nullptr;

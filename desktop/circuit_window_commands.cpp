@@ -19,20 +19,25 @@
 #include "circuit_sheet.h"
 #include "circuit_texts.h"
 #include "circuit_window.h"
+#include "language_switch.h"
 #include "qt_text.h"
+#include "spoken_texts.h"
 #include "window_texts.h"
 
 void CircuitWindow::BuildMenus() {
-  const auto action = [this](QMenu* menu, std::string_view text, const QList<QKeySequence>& keys, auto slot) {
-    auto* a = menu->addAction(ToQString(text));
+  const auto action = [this](QMenu* menu, Wording text, const QList<QKeySequence>& keys, auto slot) {
+    auto* a = menu->addAction(QString());
+    texts_->Say(a, "text", text);
     a->setShortcuts(keys);
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  QMenu* file = menuBar()->addMenu(ToQString(kFileMenu));
+  QMenu* file = menuBar()->addMenu(QString());
+  texts_->Say(file, "title", kFileMenu);
   action(file, kNewCircuit, QKeySequence::keyBindings(QKeySequence::New), [this] { NewCircuit(); });
   action(file, kOpenCircuit, QKeySequence::keyBindings(QKeySequence::Open), [this] { Open(); });
-  recentMenu_ = file->addMenu(ToQString(kRecentCircuits));
+  recentMenu_ = file->addMenu(QString());
+  texts_->Say(recentMenu_, "title", kRecentCircuits);
   connect(recentMenu_, &QMenu::aboutToShow, this, &CircuitWindow::FillRecentMenu);
   action(file, kSaveCircuit, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { (void)Save(); });
   action(file, kSaveCircuitAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { (void)SaveAs(); });
@@ -43,7 +48,8 @@ void CircuitWindow::BuildMenus() {
   file->addSeparator();
   action(file, kCloseCircuit, {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
 
-  QMenu* edit = menuBar()->addMenu(ToQString(kEditMenu));
+  QMenu* edit = menuBar()->addMenu(QString());
+  texts_->Say(edit, "title", kEditMenu);
   undoAction_ = action(edit, kUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] {
     if (TakeTyping() && editor_.Undo()) {
       ShowCircuit();
@@ -100,6 +106,7 @@ void CircuitWindow::BuildMenus() {
   action(edit, kCopyPresettingList, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
          [this] { CopyPresettingList(); });
   editMenu_ = edit;
+  menuBar()->addMenu(MakeLanguageMenu(this));
   ShowUndo();
 }
 

@@ -57,7 +57,7 @@ QMenu* MakeLanguageMenu(QWidget* parent) {
     action->setActionGroup(group);
     action->setData(TagOf(language));
     QObject::connect(action, &QAction::triggered, menu,
-                     [language] { LanguageSwitch::Instance().Choose(language); });
+                     [chosen = language] { LanguageSwitch::Instance().Choose(chosen); });
   }
   // Checked as the menu opens: the other window may have switched since.
   QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {

@@ -13,6 +13,7 @@
 #include "caption_text.h"
 #include "circuit_texts.h"
 #include "qt_text.h"
+#include "spoken_texts.h"
 
 namespace {
 
@@ -39,12 +40,12 @@ QTableWidgetItem* Item(const QString& text, bool editable,
 }  // namespace
 
 SectionDetails::SectionDetails(const CircuitDocument& document, Command command, QWidget* parent)
-    : QWidget(parent), document_(document), command_(std::move(command)) {
+    : QWidget(parent), document_(document), command_(std::move(command)), texts_(new SpokenTexts(this)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* left = new QVBoxLayout;
-  fittings_ = AddTable(QStringLiteral("fittings"), kFittingsCaption,
-                       {ToQString(kFittingColumn), ToQString(kCountColumn), ToQString(kKColumn)});
+  fittings_ =
+      AddTable(QStringLiteral("fittings"), kFittingsCaption, {kFittingColumn, kCountColumn, kKColumn});
   left->addWidget(fittings_->property("caption").value<QLabel*>());
   left->addWidget(fittings_);
   layout->addLayout(left, 3);
@@ -63,16 +64,19 @@ SectionDetails::SectionDetails(const CircuitDocument& document, Command command,
     const EntryList list = info.list;
     const std::size_t i = IndexOf(list);
     auto* page = new QWidget(lists);
-    QTableWidget* table = AddTable(ToQString(info.key), info.caption,
-                                   {ToQString(kEntryNameColumn), ToQString(info.valueColumn)});
+    QTableWidget* table = AddTable(ToQString(info.key), info.caption, {kEntryNameColumn, info.valueColumn});
     table->setParent(page);
     table->property("caption").value<QLabel*>()->hide();  // the tab names the list
     entries_[i] = table;
-    addButtons_[i] = new QPushButton(ToQString(kAddEntry), page);
-    addButtons_[i]->setAccessibleName(ToQString(kAddEntry) + QStringLiteral(": ") + ToQString(info.caption));
-    removeButtons_[i] = new QPushButton(ToQString(kRemoveEntry), page);
-    removeButtons_[i]->setAccessibleName(ToQString(kRemoveEntry) + QStringLiteral(": ") +
-                                         ToQString(info.caption));
+    addButtons_[i] = new QPushButton(page);
+    removeButtons_[i] = new QPushButton(page);
+    for (const auto& [each, wording] :
+         {std::pair{addButtons_[i], kAddEntry}, std::pair{removeButtons_[i], kRemoveEntry}}) {
+      texts_->Draw(each, [button = each, text = wording, caption = info.caption] {
+        button->setText(ToQString(text));
+        button->setAccessibleName(ToQString(text) + QStringLiteral(": ") + ToQString(caption));
+      });
+    }
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(addButtons_[i]);
     buttons->addWidget(removeButtons_[i]);
@@ -85,11 +89,15 @@ SectionDetails::SectionDetails(const CircuitDocument& document, Command command,
     pageLayout->addLayout(row, 1);
     if (list == EntryList::Components) {
       // Typed in kPa; the sections' table sums them in pascals.
-      auto* note = new QLabel(ToQString(kComponentsNote), page);
+      auto* note = new QLabel(page);
+      texts_->Say(note, "text", kComponentsNote);
       note->setWordWrap(true);
       pageLayout->addWidget(note);
     }
-    lists->addTab(page, ToQString(info.caption));
+    lists->addTab(page, QString());
+    texts_->Draw(page, [lists, page, caption = info.caption] {
+      lists->setTabText(lists->indexOf(page), ToQString(caption));
+    });
     connect(table, &QTableWidget::cellChanged, this, [this, list](int row, int cell) {
       if (!filling_) {
         QMetaObject::invokeMethod(
@@ -116,7 +124,9 @@ SectionDetails::SectionDetails(const CircuitDocument& document, Command command,
       }
     });
   }
-  lists->addTab(BuildPresetting(lists), ToQString(kPresettingTab));
+  lists->addTab(BuildPresetting(lists), QString());
+  texts_->Draw(presetting_,
+               [lists, this] { lists->setTabText(lists->indexOf(presetting_), ToQString(kPresettingTab)); });
   layout->addWidget(lists, 4);
   Show(std::nullopt);
 }
@@ -129,10 +139,12 @@ QWidget* SectionDetails::BuildPresetting(QWidget* parent) {
   auto* layout = new QVBoxLayout(presetting_);
   layout->setContentsMargins(4, 4, 4, 4);
   auto* row = new QHBoxLayout;
-  auto* caption = new QLabel(ToQString(kValveTableChoice), presetting_);
+  auto* caption = new QLabel(presetting_);
+  texts_->Say(caption, "text", kValveTableChoice);
   valveTable_ = new QComboBox(presetting_);
   valveTable_->setObjectName(QStringLiteral("valveTable"));
-  valveTable_->setAccessibleName(ToQString(WithoutColon(kValveTableChoice)));
+  texts_->Draw(valveTable_,
+               [this] { valveTable_->setAccessibleName(ToQString(WithoutColon(kValveTableChoice))); });
   valveTable_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   valveTable_->setMinimumContentsLength(24);
   caption->setBuddy(valveTable_);
@@ -140,15 +152,18 @@ QWidget* SectionDetails::BuildPresetting(QWidget* parent) {
   row->addWidget(valveTable_, 1);
   layout->addLayout(row);
   auto* buttons = new QHBoxLayout;
-  newTable_ = new QPushButton(ToQString(kNewValveTable), presetting_);
+  newTable_ = new QPushButton(presetting_);
+  texts_->Say(newTable_, "text", kNewValveTable);
   newTable_->setObjectName(QStringLiteral("newValveTable"));
-  editTable_ = new QPushButton(ToQString(kEditValveTable), presetting_);
+  editTable_ = new QPushButton(presetting_);
+  texts_->Say(editTable_, "text", kEditValveTable);
   editTable_->setObjectName(QStringLiteral("editValveTable"));
   buttons->addWidget(newTable_);
   buttons->addWidget(editTable_);
   buttons->addStretch();
   layout->addLayout(buttons);
-  presettingNote_ = new QLabel(ToQString(kOnlyOnTerminals), presetting_);
+  presettingNote_ = new QLabel(presetting_);
+  texts_->Say(presettingNote_, "text", kOnlyOnTerminals);
   presettingNote_->setWordWrap(true);
   layout->addWidget(presettingNote_);
   layout->addStretch();
@@ -186,12 +201,18 @@ void SectionDetails::ShowPresetting(const std::vector<ValveTableChoice>& choices
   presettingNote_->setVisible(section_.has_value() && !terminal);
 }
 
-QTableWidget* SectionDetails::AddTable(const QString& name, std::string_view caption,
-                                       const QStringList& columns) {
+QTableWidget* SectionDetails::AddTable(const QString& name, Wording caption,
+                                       const std::vector<Wording>& columns) {
   auto* table = new QTableWidget(0, static_cast<int>(columns.size()), this);
   table->setObjectName(name);
-  table->setHorizontalHeaderLabels(columns);
-  table->setAccessibleName(ToQString(caption));
+  texts_->Draw(table, [table, caption, columns] {
+    QStringList headings;
+    for (const Wording& column : columns) {
+      headings << ToQString(column);
+    }
+    table->setHorizontalHeaderLabels(headings);
+    table->setAccessibleName(ToQString(caption));
+  });
   table->verticalHeader()->hide();
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
@@ -201,7 +222,8 @@ QTableWidget* SectionDetails::AddTable(const QString& name, std::string_view cap
   }
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setTabKeyNavigation(false);  // Tab leaves the table, as everywhere in the window
-  auto* label = new QLabel(ToQString(caption), this);
+  auto* label = new QLabel(this);
+  texts_->Say(label, "text", caption);
   label->setBuddy(table);
   QFont bold = label->font();
   bold.setBold(true);

@@ -21,6 +21,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class SpokenTexts;
 
 class SectionDetails : public QWidget {
   Q_OBJECT
@@ -47,7 +48,7 @@ class SectionDetails : public QWidget {
   void ValveTableAsked(std::optional<std::size_t> choice);
 
  private:
-  QTableWidget* AddTable(const QString& name, std::string_view caption, const QStringList& columns);
+  QTableWidget* AddTable(const QString& name, Wording caption, const std::vector<Wording>& columns);
   QWidget* BuildPresetting(QWidget* parent);
   void FittingEdited(int row);
   void EntryEdited(EntryList list, int row, int column);
@@ -61,6 +62,7 @@ class SectionDetails : public QWidget {
   std::array<QPushButton*, 3> addButtons_{};
   std::array<QPushButton*, 3> removeButtons_{};
   QWidget* presetting_ = nullptr;
+  SpokenTexts* texts_ = nullptr;
   QComboBox* valveTable_ = nullptr;
   QPushButton* newTable_ = nullptr;
   QPushButton* editTable_ = nullptr;

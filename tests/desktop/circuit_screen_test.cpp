@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include "circuit_window.h"
 #include "form1.h"
 #include "form1_style.h"
+#include "language_switch.h"
 #include "pump_chart.h"
 #include "pump_dialog.h"
 #include "settled_grab.h"
@@ -235,6 +237,50 @@ class CircuitScreenTest : public QObject {
     const int zeta = static_cast<int>(CircuitColumn::ZetaSum);
     QVERIFY(table->columnWidth(zeta) >= table->fontMetrics().horizontalAdvance(QStringLiteral("9,23")));
     SaveShot(QStringLiteral("circuit-long-label"));
+    window_->Command([](CircuitEditor& e) {
+      e.Discard();
+      return std::optional<Refusal>();
+    });
+  }
+
+  // In English: both windows speak it at once, and no caption, button or
+  // heading of either is cut (English words are longer than the design's
+  // Hungarian ones). Then Hungarian again.
+  void inEnglishNothingIsCut() {
+    QVERIFY(window_->OpenFile(KeptCopy(QStringLiteral("tree-v2.kor"))));
+    LanguageSwitch::Instance().Choose(Language::English);
+    auto* table = window_->findChild<QTableView*>(QStringLiteral("sections"));
+    table->setCurrentIndex(table->model()->index(2, static_cast<int>(CircuitColumn::Label)));
+    SaveShot(QStringLiteral("circuit-tree-en"));
+    form_.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("25"));
+    QTest::mouseClick(form_.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    const QImage main = SettledGrab(form_);
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    main.save(dir + QStringLiteral("/start-up-en-%1x.png").arg(form_.devicePixelRatio()));
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(&form_), static_cast<const QWidget*>(window_)}) {
+      for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->wordWrap() && label->sizeHint().width() > 0) {
+          QVERIFY2(label->contentsRect().width() >=
+                       QFontMetrics(label->font()).horizontalAdvance(label->text().remove(QLatin1Char('&'))),
+                   qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+        }
+      }
+      for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->isVisible()) {
+          QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->text()));
+        }
+      }
+    }
+    QHeaderView* header = table->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c) {
+      const QStringList lines =
+          table->model()->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n'));
+      for (const QString& line : lines) {
+        QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(line), qPrintable(line));
+      }
+    }
+    LanguageSwitch::Instance().Choose(Language::Hungarian);
     window_->Command([](CircuitEditor& e) {
       e.Discard();
       return std::optional<Refusal>();

@@ -2,23 +2,30 @@
 // at once from the context menu, numbers with the point, kept in the
 // settings, and Hungarian back letter for letter.
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
 
+#include "circuit_window.h"
 #include "form1.h"
 #include "language_switch.h"
 #include "message_box_catcher.h"
@@ -57,6 +64,43 @@ QStringList Everything(const QWidget* window) {
   return seen;
 }
 
+// The circuit window's own texts, none of them typed by the user: its
+// menus, captions, buttons, tabs, headings and accessible names.
+QStringList ProgramTexts(const CircuitWindow* window) {
+  QStringList texts;
+  for (const QAction* menu : window->menuBar()->actions()) {
+    texts << menu->text();
+    for (const QAction* action : menu->menu()->actions()) {
+      texts << action->text();
+    }
+  }
+  for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    // The name, and the lines that name a section, hold what the user typed.
+    const QStringList typed{QStringLiteral("circuitName"), QStringLiteral("indexCircuit"),
+                            QStringLiteral("largest")};
+    if (typed.contains(widget->objectName()) || qobject_cast<const QMenu*>(widget) != nullptr) {
+      continue;
+    }
+    texts << widget->accessibleName();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      texts << label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      texts << button->text();
+    } else if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        texts << tabs->tabText(i);
+      }
+    } else if (const auto* table = qobject_cast<const QTableView*>(widget)) {
+      const QAbstractItemModel* model = table->model();
+      for (int c = 0; c < model->columnCount(); ++c) {
+        texts << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()
+              << model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+      }
+    }
+  }
+  return texts;
+}
+
 }  // namespace
 
 class Form1LanguageTest : public QObject {
@@ -78,14 +122,18 @@ class Form1LanguageTest : public QObject {
 
   // Chooses a language from the window's context menu, as a person does.
   void Choose(const QString& language) {
-    QWidget* panel = Find<QWidget>("Picture3");
+    auto* panel = Find<QWidget>("Picture3");
     const QPoint at = panel->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, panel->mapToGlobal(at));
     QApplication::sendEvent(panel, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu != nullptr);
+    if (menu == nullptr) {
+      QFAIL("the context menu does not open");
+    }
     auto* languages = menu->findChild<QMenu*>(QStringLiteral("languageMenu"));
-    QVERIFY(languages != nullptr);
+    if (languages == nullptr) {
+      QFAIL("the context menu has no language menu");
+    }
     emit languages->aboutToShow();
     for (QAction* action : languages->actions()) {
       if (action->text() == language) {
@@ -193,6 +241,58 @@ class Form1LanguageTest : public QObject {
     Calculate();
     QCOMPARE(boxes.Count(), 2);
     QVERIFY2(boxes.Seen()[1].text.contains(QStringLiteral("0.01 and 100")), qPrintable(boxes.Seen()[1].text));
+  }
+
+  // The circuit's window switches with the main window, from its own menu
+  // too: its menus, headings, captions and figures in English with the
+  // point, and back in Hungarian as they were.
+  void theCircuitWindowSwitchesToo() {
+    const QString path = home_.filePath(QStringLiteral("tree.kor"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(QStringLiteral(SORVANE_CIRCUITS_DIR "/tree-v2.kor"), path));
+    QVERIFY(form_->OpenCircuitFile(path));
+    CircuitWindow* window = form_->CircuitWindowIfMade();
+    const auto figures = [window] {
+      QStringList texts;
+      for (const char* name : {"totalLoss", "pumpHead", "operatingPoint"}) {
+        texts << window->findChild<QLabel*>(QString::fromLatin1(name))->text();
+      }
+      const QAbstractItemModel* model = window->findChild<QTableView*>(QStringLiteral("sections"))->model();
+      for (int c = 0; c < model->columnCount(); ++c) {
+        texts << model->data(model->index(1, c)).toString();
+      }
+      return texts;
+    };
+    const QStringList hungarian = ProgramTexts(window);
+    const QStringList hungarianFigures = figures();
+    const QString separator = QLocale::system().decimalPoint();
+    QVERIFY(hungarianFigures.join(QString()).contains(separator));
+
+    auto* languages = window->findChild<QMenu*>(QStringLiteral("languageMenu"));
+    if (languages == nullptr) {
+      QFAIL("the circuit's window has no language menu");
+    }
+    QVERIFY(window->menuBar()->actions().contains(languages->menuAction()));
+    emit languages->aboutToShow();
+    languages->actions()[1]->trigger();  // English
+    QCOMPARE(CurrentLanguage(), Language::English);
+    const QRegularExpression hungarianLetters(QStringLiteral("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]"));
+    for (const QString& text : ProgramTexts(window)) {
+      QVERIFY2(!text.contains(hungarianLetters), qPrintable(text));
+    }
+    QCOMPARE(Find<QAbstractButton>("Command1")->text(), QStringLiteral("&Calculate"));  // the main window too
+    const QStringList english = figures();
+    for (qsizetype i = 0; i < english.size(); ++i) {
+      if (!hungarianFigures[i].contains(QRegularExpression(QStringLiteral("\\p{L}")))) {  // a figure alone
+        QCOMPARE(english[i], QString(hungarianFigures[i]).replace(separator, QStringLiteral(".")));
+      }
+    }
+
+    emit languages->aboutToShow();
+    QVERIFY(languages->actions()[1]->isChecked());
+    languages->actions()[0]->trigger();  // Magyar
+    QCOMPARE(ProgramTexts(window), hungarian);
+    QCOMPARE(figures(), hungarianFigures);
   }
 
   // The choice is kept: a window made later speaks it from the start.
