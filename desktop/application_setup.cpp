@@ -38,10 +38,12 @@ void SetUpApplication() {
   KeepEarlierSettings();
 
   // Qt's own texts (the fields' context menu, the print preview) in the
-  // user's language where Qt has it, Hungarian among them.
+  // user's language where Qt has it, Hungarian among them; Qt's own English
+  // where the user chooses English (LanguageSwitch).
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    translator->setObjectName(QStringLiteral("qtTranslator"));
     QCoreApplication::installTranslator(translator);
   } else {
     delete translator;

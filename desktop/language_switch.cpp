@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSettings>
+#include <QTranslator>
 
 #include "qt_text.h"
 #include "window_texts.h"
@@ -18,6 +19,20 @@ QString TagOf(Language language) {
   return language == Language::English ? QStringLiteral("en") : QStringLiteral("hu");
 }
 
+// Qt's own texts follow: its translation for the system's language under
+// Hungarian, its own English under English.
+void SwitchQtTexts(Language language) {
+  auto* translator = QCoreApplication::instance()->findChild<QTranslator*>(QStringLiteral("qtTranslator"));
+  if (translator == nullptr) {
+    return;
+  }
+  if (language == Language::English) {
+    QCoreApplication::removeTranslator(translator);
+  } else {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
 }  // namespace
 
 LanguageSwitch& LanguageSwitch::Instance() {
@@ -28,7 +43,9 @@ LanguageSwitch& LanguageSwitch::Instance() {
 
 void LanguageSwitch::ApplySaved() {
   const QString saved = QSettings().value(kLanguageKey).toString();
-  SetLanguage(LanguageOfTag(saved.toStdString()).value_or(Language::Hungarian));
+  const Language language = LanguageOfTag(saved.toStdString()).value_or(Language::Hungarian);
+  SetLanguage(language);
+  SwitchQtTexts(language);
 }
 
 void LanguageSwitch::Choose(Language language) {
@@ -37,6 +54,7 @@ void LanguageSwitch::Choose(Language language) {
     return;
   }
   SetLanguage(language);
+  SwitchQtTexts(language);
   emit Changed();
 }
 

@@ -6,10 +6,13 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "application_setup.h"
+#include "language_switch.h"
 #include "shared_icon_style.h"
 
 class ApplicationSetupTest : public QObject {
@@ -32,14 +35,26 @@ class ApplicationSetupTest : public QObject {
   // A field's own context menu speaks the user's language: Hungarian under
   // a Hungarian locale, Qt's English otherwise.
   void qtsOwnTextsInTheUsersLanguage() {
-    QLineEdit field;
-    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
-    const QString undo = menu->actions().constFirst()->text().section(QLatin1Char('\t'), 0, 0);
+    const auto undo = [] {
+      QLineEdit field;
+      const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+      return menu->actions().constFirst()->text().section(QLatin1Char('\t'), 0, 0);
+    };
     if (QLocale::system().language() == QLocale::Hungarian) {
-      QCOMPARE(undo, QStringLiteral("&Visszavonás"));
+      QCOMPARE(undo(), QStringLiteral("&Visszavonás"));
     } else {
-      QCOMPARE(undo, QStringLiteral("&Undo"));
+      QCOMPARE(undo(), QStringLiteral("&Undo"));
     }
+    // The user's English is Qt's English too, and Hungarian again after it.
+    const QTemporaryDir home;  // the settings of this run alone
+    qputenv("HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    const QString before = undo();
+    LanguageSwitch::Instance().Choose(Language::English);
+    QCOMPARE(undo(), QStringLiteral("&Undo"));
+    LanguageSwitch::Instance().Choose(Language::Hungarian);
+    QCOMPARE(undo(), before);
+    QSettings().clear();
   }
 };
 
