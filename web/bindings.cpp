@@ -32,6 +32,12 @@ val Texts() {
   return t;
 }
 
+// The page's language ("hu" or "en"): every text the module gives from now
+// on is in it.
+void SetPageLanguage(const std::string& tag) {
+  SetLanguage(LanguageOfTag(tag).value_or(Language::Hungarian));
+}
+
 // What the lists offer: the fluids, and each pipe type with its sizes, the
 // size chosen with it and its picture.
 val Catalogue() {
@@ -206,6 +212,7 @@ EMSCRIPTEN_BINDINGS(sorvane_flow) {
       .value("Rows", ShowStep::Rows)
       .value("RatingBar", ShowStep::RatingBar)
       .value("RecordCommands", ShowStep::RecordCommands);
+  emscripten::function("setLanguage", &SetPageLanguage);
   emscripten::function("texts", &Texts);
   emscripten::function("catalogue", &Catalogue);
   emscripten::class_<FormBehaviour>("FormBehaviour")

@@ -6,15 +6,18 @@
 
 namespace {
 
-const PageText kPageTexts[] = {
+// A text that is the same in both languages (a name, an address, a number).
+consteval Wording Same(std::string_view text) { return Wording{text, text}; }
+
+constexpr PageText kPageTexts[] = {
     {"programName", kProgramName},
-    {"version", kProgramVersion},
-    {"bannerName", kBannerName},
+    {"version", Same(kProgramVersion)},
+    {"bannerName", Same(kBannerName)},
     {"inputPanelTitle", kInputPanelTitle},
     {"resultsPanelTitle", kResultsPanelTitle},
     {"calculateButton", kCalculateButton},
     {"distributorLine", kDistributorLine},
-    {"distributorAddress", kDistributorAddress},
+    {"distributorAddress", Same(kDistributorAddress)},
     {"straightSectionsNote", kStraightSectionsNote},
     {"fluidCaption", kFluidCaption},
     {"pipeTypeCaption", kPipeTypeCaption},
@@ -135,6 +138,7 @@ const PageText kPageTexts[] = {
     {"pumpHeadColumn", kPumpHeadColumn},
     {"removePump", kRemovePump},
     {"noPumpChart", kNoPumpChart},
+    {"languageMenu", kLanguageMenu},
 };
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <span>
 #include <string_view>
 
+#include "language.h"
+
+// A text under its name, read in the language chosen when it is used.
 struct PageText {
   std::string_view name;
-  std::string_view text;
+  Wording text;
 };
 
 std::span<const PageText> PageTexts();
