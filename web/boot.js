@@ -40,4 +40,54 @@
     }
   });
   window.sorvaneFlowFailed = () => show('core-failed');
+
+  // The page in the reader's language: the one chosen with the page's
+  // switch, kept in the browser's storage; else, on the site's own page,
+  // the browser's (English where it asks for English, Hungarian otherwise).
+  const LANGUAGE_KEY = 'sorvane-flow-language';
+  let chosen = null;
+  try {
+    chosen = window.localStorage.getItem(LANGUAGE_KEY);
+  } catch {
+    // no storage: the browser's language, or the page asked for
+  }
+  const here = document.documentElement.lang;
+  if (!chosen && here === 'hu' && (navigator.language || '').toLowerCase().startsWith('en')) {
+    chosen = 'en';
+  }
+  const pageOf = (link) => new URL(link.getAttribute('href'), window.location.href).href.split('#')[0];
+  const other = document.querySelector('.language-switch');
+  if (chosen && chosen !== here && other && other.dataset.language === chosen) {
+    window.location.replace(pageOf(other) + window.location.hash);
+    return;
+  }
+  // The switch keeps the choice, and carries what the page holds to the
+  // other page: the lists' choices and the fields' texts (the circuit's
+  // work is in the storage, under this visit's name).
+  document.addEventListener('click', (event) => {
+    const link = event.target instanceof Element ? event.target.closest('.language-switch') : null;
+    if (!link) {
+      return;
+    }
+    event.preventDefault();
+    const carried = {
+      separator: document.body.dataset.separator || '',
+      session: document.body.dataset.circuitSession || '',
+      fields: {},
+      lists: {},
+    };
+    for (const id of ['flow', 'temperature', 'length']) {
+      carried.fields[id] = document.getElementById(id).value;
+    }
+    for (const id of ['fluid', 'pipe-type', 'pipe-size']) {
+      carried.lists[id] = document.getElementById(id).selectedIndex;
+    }
+    try {
+      window.localStorage.setItem(LANGUAGE_KEY, link.dataset.language);
+      window.sessionStorage.setItem('sorvane-flow-carry', JSON.stringify(carried));
+    } catch {
+      // the other page opens all the same, as it starts
+    }
+    window.location.assign(pageOf(link) + window.location.hash);
+  });
 })();

@@ -10,6 +10,7 @@
 // or is full, the page says so. Work is never thrown away unasked: a new
 // circuit or another file first asks to save, discard or cancel.
 
+import { takeCarried } from './carried.js';
 import { makeCircuitRecord } from './circuit_record.js';
 import { askSaveDiscardCancel, showMessage } from './messages.js';
 import { element } from './record.js';
@@ -82,6 +83,7 @@ export function makeCircuitFiles(module, page, draw) {
   const texts = module.texts();
   const limits = module.circuitFileLimits();
   const session = `${Date.now()}-${Math.random().toString(36).slice(2)}`;
+  document.body.dataset.circuitSession = session; // for the language switch to carry over
   let handle = null;
   let savedText = page.savedText();
   let savedWritten = null; // the saved text as last written to the storage
@@ -241,6 +243,16 @@ export function makeCircuitFiles(module, page, draw) {
       draw();
     }
   });
+
+  // The work the other language's page was holding when the user switched
+  // comes back unasked: it is the same visit's.
+  const carriedSession = takeCarried()?.session;
+  const carriedWork = carriedSession ? pending.find((k) => k.id === carriedSession) : undefined;
+  if (carriedWork && page.restore(carriedWork.text, carriedWork.savedText || '', carriedWork.fileName || '') === null) {
+    savedText = carriedWork.savedText || page.savedText();
+    pending = pending.filter((k) => k !== carriedWork);
+    forget(carriedWork.key);
+  }
 
   // Offers the earlier visits' unsaved work, the newest first.
   function offer() {

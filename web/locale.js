@@ -2,8 +2,12 @@
 // from the locale: the decimal separator, and how a date and time are
 // written.
 
-// The decimal separator of the reader's language.
+// The decimal separator the page writes and reads numbers with: the point
+// on the English page, else that of the reader's language.
 export function decimalSeparator() {
+  if (document.documentElement.lang === 'en') {
+    return '.';
+  }
   const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
   return part ? part.value : '.';
 }

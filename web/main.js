@@ -5,6 +5,7 @@
 // The page stands laid out before the module has loaded; what is typed
 // meanwhile is kept, and where the module cannot load the page says so.
 
+import { restoreCarried, takeCarried } from './carried.js';
 import { makeCircuitView } from './circuit_view.js';
 import { makeFields, watchEarlyTyping } from './fields.js';
 import { makeHeatDialog } from './heat_dialog.js';
@@ -14,14 +15,24 @@ import { makeRecord } from './record.js';
 import { makeResults } from './results.js';
 import { makeSizeOverview } from './size_overview.js';
 
+// The page's language is the one it was written in.
+const language = document.documentElement.lang;
+const separator = decimalSeparator();
+document.body.dataset.separator = separator;
 const stopWatching = watchEarlyTyping();
+restoreCarried(separator);
 
 function start(module) {
   stopWatching();
+  module.setLanguage(language);
   const texts = module.texts();
-  const separator = decimalSeparator();
   const form = new module.FormBehaviour(separator, separator);
   const lists = makeLists(module.catalogue());
+  // The size carried from the other page, once the pipe type's sizes are in.
+  const size = takeCarried()?.lists?.['pipe-size'];
+  if (Number.isInteger(size) && size >= 0 && size < lists.size.length) {
+    lists.size.selectedIndex = size;
+  }
   const fields = makeFields(module, form);
   const recordChanged = makeRecord(texts, form);
   const results = makeResults(module, form, lists, fields, recordChanged);

@@ -98,6 +98,10 @@ std::optional<std::string_view> TextNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// A language's tag, and its page: Hungarian is the site's own page.
+std::string_view TagOf(Language language) { return language == Language::English ? "en" : "hu"; }
+std::string_view PageOf(Language language) { return language == Language::English ? "en.html" : "./"; }
+
 std::string Options(const std::vector<std::string_view>& items, int chosen) {
   std::string html;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -162,7 +166,20 @@ std::optional<std::string> MarkText(std::string_view mark, bool json) {
     }
     return mark.substr(prefix.size());
   };
-  const FormBehaviour startup(",");
+  const FormBehaviour startup(std::string(DecimalSeparatorOf(CurrentLanguage())));
+  const Language other = CurrentLanguage() == Language::English ? Language::Hungarian : Language::English;
+  if (mark == "language") {
+    return std::string(TagOf(CurrentLanguage()));
+  }
+  if (mark == "language:other-tag") {
+    return std::string(TagOf(other));
+  }
+  if (mark == "language:other-page") {
+    return std::string(PageOf(other));
+  }
+  if (mark == "language:other-name") {
+    return escaped(other == Language::English ? kEnglishLanguage : kHungarianLanguage);
+  }
   if (const auto name = after("text:")) {
     const std::optional<std::string_view> text = TextNamed(*name);
     return text ? std::optional(escaped(*text)) : std::nullopt;
@@ -266,7 +283,10 @@ int main(int argc, char* argv[]) {
   std::optional<std::string> out;
   if (args.size() == 1 && args[0] == "colours") {
     out = StyleSheet();
-  } else if (args.size() == 2 && (args[0] == "fill" || args[0] == "maskable")) {
+  } else if ((args.size() == 2 || (args.size() == 3 && args[0] == "fill" && LanguageOfTag(args[2]))) &&
+             (args[0] == "fill" || args[0] == "maskable")) {
+    // The page in the language given (Hungarian unless one is).
+    const LanguageScope language(args.size() == 3 ? *LanguageOfTag(args[2]) : Language::Hungarian);
     const std::optional<std::string> in = ReadFile(argv[2]);
     if (!in) {
       (void)std::fprintf(stderr, "page_writer: cannot read %s\n", argv[2]);
@@ -275,7 +295,7 @@ int main(int argc, char* argv[]) {
     const bool json = args[1].size() >= 12 && args[1].substr(args[1].size() - 12) == ".webmanifest";
     out = args[0] == "fill" ? Filled(*in, json) : Maskable(*in);
   } else {
-    (void)std::fputs("usage: page_writer colours | fill FILE | maskable FILE\n", stderr);
+    (void)std::fputs("usage: page_writer colours | fill FILE [hu|en] | maskable FILE\n", stderr);
     return 2;
   }
   if (!out) {
