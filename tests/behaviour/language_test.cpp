@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "circuit_report.h"
+#include "circuit_sheet.h"
 #include "circuit_table.h"
 #include "circuit_texts.h"
 #include "form_behaviour.h"
 #include "kept_circuits.h"
 #include "number_language.h"
+#include "presetting_list.h"
 #include "window_lists.h"
 #include "window_texts.h"
 
@@ -74,8 +76,8 @@ TEST(Language, TextsReadAsTheLanguageChosenAndBack) {
   EXPECT_EQ(std::string(RatingWords(RatingBand::SlightlyHigh)), "Enyhén magas");
 }
 
-// Every kept circuit's table, list of terminals, warnings and CSV in
-// English, with what the user typed (names, labels, tables) taken out: no
+// Every kept circuit's table, list of terminals, warnings, CSV and
+// presetting list in English, with what the user typed (names, labels, tables) taken out: no
 // Hungarian letter may be left, and no decimal comma in a size.
 TEST(Language, EnglishReportsLeaveNoHungarianOfTheProgramsOwn) {
   const LanguageScope english(Language::English);
@@ -90,7 +92,11 @@ TEST(Language, EnglishReportsLeaveNoHungarianOfTheProgramsOwn) {
   circuits.emplace_back("tree-v2.kor with a pump", pumped);
   for (const auto& [name, circuit] : circuits) {
     const CircuitFigures figures = CalculateCircuit(circuit);
-    std::string report = CircuitReportText(circuit, figures, ".") + CircuitReportCsv(circuit, figures, ".");
+    // The command line's table and CSV, the copied table, and the
+    // presetting list as printed and copied.
+    std::string report = CircuitReportText(circuit, figures, ".") + CircuitReportCsv(circuit, figures, ".") +
+                         CircuitTableText(circuit, figures, ".") +
+                         PresettingListText(MakePresettingList(circuit, figures, ".", "2026-12-14 10:00"));
     std::vector<std::string> typed{circuit.name};
     if (circuit.pump) {
       typed.insert(typed.end(), {circuit.pump->name, circuit.pump->source});
