@@ -5,6 +5,7 @@
 #include "caption_text.h"
 #include "circuit_texts.h"
 #include "filled_text.h"
+#include "number_language.h"
 #include "number_text.h"
 #include "pump_curve.h"
 #include "window_texts.h"
@@ -68,14 +69,15 @@ std::variant<ValveTable, FormRefusal> ValveTableOf(const ValveTableTexts& texts,
     if (texts.kind == ValveKind::Stepped) {
       setting.setting = Trimmed(row.first);
     } else {
-      const std::optional<double> position = ReadNumber(row.first, decimalSeparator);
+      const std::optional<double> position =
+          ReadNumber(ReadableText(row.first, decimalSeparator), decimalSeparator);
       if (!position) {
         return RowRefusal(r, 0, kNotANumber);
       }
       setting.position = *position;
       setting.setting = FormatNumber(*position, ".");
     }
-    const std::optional<double> kv = ReadNumber(row.second, decimalSeparator);
+    const std::optional<double> kv = ReadNumber(ReadableText(row.second, decimalSeparator), decimalSeparator);
     if (!kv) {
       return RowRefusal(r, 1, kNotANumber);
     }
@@ -112,11 +114,13 @@ std::variant<Pump, FormRefusal> PumpOf(const PumpTexts& texts, std::string_view 
   Pump pump{Trimmed(texts.name), Trimmed(texts.source), {}};
   const std::vector<std::size_t> filled = FilledRows(texts.rows);
   for (const std::size_t r : filled) {
-    const std::optional<double> flow = ReadNumber(texts.rows[r].first, decimalSeparator);
+    const std::optional<double> flow =
+        ReadNumber(ReadableText(texts.rows[r].first, decimalSeparator), decimalSeparator);
     if (!flow) {
       return RowRefusal(r, 0, kNotANumber);
     }
-    const std::optional<double> head = ReadNumber(texts.rows[r].second, decimalSeparator);
+    const std::optional<double> head =
+        ReadNumber(ReadableText(texts.rows[r].second, decimalSeparator), decimalSeparator);
     if (!head) {
       return RowRefusal(r, 1, kNotANumber);
     }

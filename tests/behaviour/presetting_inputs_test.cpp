@@ -13,6 +13,7 @@
 #include "circuit_file.h"
 #include "circuit_texts.h"
 #include "kept_circuits.h"
+#include "language.h"
 #include "presetting_inputs.h"
 #include "presetting_list.h"
 #include "pump_chart.h"
@@ -109,6 +110,15 @@ TEST(PresettingInputs, PumpRowsAreReadOrRefusedByRow) {
   const auto few = PumpOf({"P", "S", {{"0", "4"}, {"1", "3"}}}, ",");
   EXPECT_EQ(std::get<FormRefusal>(few).message.text,
             "Szivattyú: a szivattyú jelleggörbéjéhez legalább három pont kell");
+  // Under English a lone comma reads as the point, in the pump's rows as in
+  // a valve table's.
+  const LanguageScope english(Language::English);
+  const auto withCommas = PumpOf({"P", "S", {{"0", "4"}, {"1,5", "3,2"}, {"3", "0,8"}}}, ".");
+  ASSERT_TRUE(std::holds_alternative<Pump>(withCommas));
+  EXPECT_EQ(std::get<Pump>(withCommas).points, pump.points);
+  const auto table = ValveTableOf({"T", "S", ValveKind::Continuous, {{"0,5", "0,25"}, {"1", "0,5"}}}, ".");
+  ASSERT_TRUE(std::holds_alternative<ValveTable>(table));
+  EXPECT_EQ(std::get<ValveTable>(table).settings[0].kv, 0.25);
 }
 
 TEST(PresettingInputs, TheLibraryFileIsReadAsACircuitsTablesAre) {
