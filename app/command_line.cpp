@@ -54,6 +54,11 @@ std::optional<QString> LangValue(const QStringList& arguments) {
 
 }  // namespace
 
+std::optional<Language> AskedLanguage(const QStringList& arguments) {
+  const std::optional<QString> lang = LangValue(arguments);
+  return lang ? LanguageOfTag(lang->toStdString()) : std::nullopt;
+}
+
 std::optional<int> RunCommandLine(int argc, char* argv[], QString& circuitFile) {
   if (argc <= 1) {
     return std::nullopt;

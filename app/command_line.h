@@ -7,9 +7,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+
+#include "language.h"
 
 // The exit status when the command line ends the program, or nullopt when
 // the window should open; then circuitFile is the .kor file given to open
 // in the circuit's window (a file manager's double-click), if one was.
 std::optional<int> RunCommandLine(int argc, char* argv[], QString& circuitFile);
+
+// The language --lang names, if it is one of the program's: the window
+// speaks it for this run, in place of the one kept in the settings.
+std::optional<Language> AskedLanguage(const QStringList& arguments);

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   guard.reset();
   SetUpApplication();
-  LanguageSwitch::ApplySaved();
+  LanguageSwitch::ApplySaved(AskedLanguage(QCoreApplication::arguments()));
   Form1 window;
   WatchFirstFrame(&window);
   window.show();

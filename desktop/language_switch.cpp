@@ -41,9 +41,10 @@ LanguageSwitch& LanguageSwitch::Instance() {
   return *kSwitch;
 }
 
-void LanguageSwitch::ApplySaved() {
+void LanguageSwitch::ApplySaved(std::optional<Language> forThisRun) {
   const QString saved = QSettings().value(kLanguageKey).toString();
-  const Language language = LanguageOfTag(saved.toStdString()).value_or(Language::Hungarian);
+  const Language language =
+      forThisRun.value_or(LanguageOfTag(saved.toStdString()).value_or(Language::Hungarian));
   SetLanguage(language);
   SwitchQtTexts(language);
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "language.h"
 
@@ -19,7 +20,7 @@ class LanguageSwitch : public QObject {
   static LanguageSwitch& Instance();
   // Makes the language kept in the settings the program's (Hungarian where
   // none is kept); a language given for this run takes its place unsaved.
-  static void ApplySaved();
+  static void ApplySaved(std::optional<Language> forThisRun = std::nullopt);
   // The user's choice: kept, made the program's, and drawn by every window.
   void Choose(Language language);
 
