@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "circuit_window.h"
+#include "find_control.h"
 #include "form1.h"
 #include "language_switch.h"
 #include "message_box_catcher.h"
@@ -113,11 +114,7 @@ class Form1LanguageTest : public QObject {
 
   template <typename T>
   T* Find(const char* name) {
-    T* w = form_->findChild<T*>(QString::fromUtf8(name));
-    if (w == nullptr) {
-      qFatal("no control %s", name);
-    }
-    return w;
+    return FindControl<T>(form_.get(), name);
   }
 
   // Chooses a language from the window's context menu, as a person does.

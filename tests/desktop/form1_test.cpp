@@ -25,6 +25,7 @@
 #include "calculation_record.h"
 #include "calculation_sheet.h"
 #include "catalogue.h"
+#include "find_control.h"
 #include "form1.h"
 #include "heat_flow_dialog.h"
 #include "message_box_catcher.h"
@@ -66,11 +67,7 @@ class Form1Test : public QObject {
 
   template <typename T>
   T* Find(const char* name) {
-    T* w = form_->findChild<T*>(QString::fromUtf8(name));
-    if (w == nullptr) {
-      qFatal("no control %s", name);
-    }
-    return w;
+    return FindControl<T>(form_.get(), name);
   }
   QString Text(const char* name) {
     if (auto* edit = form_->findChild<QTextEdit*>(QString::fromUtf8(name))) {
