@@ -52,7 +52,10 @@
     // no storage: the browser's language, or the page asked for
   }
   const here = document.documentElement.lang;
-  if (!chosen && here === 'hu' && (navigator.language || '').toLowerCase().startsWith('en')) {
+  // (Not when the English page's switch led here: where the storage keeps
+  // nothing, that is the only word of the reader's choice.)
+  const fromSwitch = document.referrer.split(/[?#]/)[0].endsWith('/en.html');
+  if (!chosen && !fromSwitch && here === 'hu' && (navigator.language || '').toLowerCase().startsWith('en')) {
     chosen = 'en';
   }
   const pageOf = (link) => new URL(link.getAttribute('href'), window.location.href).href.split('#')[0];

@@ -117,6 +117,22 @@ class LanguageSwitch(unittest.TestCase):
         wait_for(lambda: rows() == 2, what='the two sections in Hungarian')
         self.assertFalse(page.element('stored-circuit').is_displayed())
 
+    def test_a_browser_asking_for_english_gets_the_english_page(self):
+        self.driver.quit()
+        self.driver = chromium(language='en-US')
+        self.page = Page(self.driver, self.server.url)
+        self.page.open()
+        self.assertTrue(self.driver.current_url.endswith('/en.html'), self.driver.current_url)
+        self.assertEqual(self.page.element('calculate').text, 'Calculate')
+        self.assertEqual(self.page.element('flow').get_attribute('value'), '0.6')
+        # Its reader may still choose Hungarian, and keeps it.
+        self.switch('hu')
+        self.assertEqual(self.page.element('calculate').text, 'Számítás')
+        # (with the reader's own separator, as the Hungarian page has always written)
+        self.assertEqual(self.page.element('flow').get_attribute('value'), '0.6')
+        self.page.open()
+        self.assertEqual(self.driver.execute_script('return document.documentElement.lang'), 'hu')
+
     def test_english_is_clean_for_everyone_on_a_wide_screen_and_a_phone(self):
         self.driver.get(self.server.url + 'en.html')
         self.ready()

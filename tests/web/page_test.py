@@ -72,22 +72,23 @@ def read_clipboard(driver):
         }, (error) => done({error: String(error)}));''')
 
 
-def chromium(phone=False, profile=None):
+def chromium(phone=False, profile=None, language='hu-HU'):
     """A headless Chromium; with a profile folder, one that a browser before
-    it used (its storage and caches), as after a restart."""
+    it used (its storage and caches), as after a restart. Hungarian unless
+    another language is given."""
     options = webdriver.ChromeOptions()
     for argument in ('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', '--disable-gpu',
                      '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                     '--disable-sync', '--lang=hu-HU', f'--user-data-dir={profile or tempfile.mkdtemp()}'):
+                     '--disable-sync', f'--lang={language}', f'--user-data-dir={profile or tempfile.mkdtemp()}'):
         options.add_argument(argument)
-    options.add_experimental_option('prefs', {'intl.accept_languages': 'hu-HU,hu'})
+    options.add_experimental_option('prefs', {'intl.accept_languages': f'{language},{language[:2]}'})
     if phone:
         options.add_experimental_option('mobileEmulation', {
             'deviceMetrics': {'width': 390, 'height': 844, 'pixelRatio': 3.0, 'touch': True},
             'userAgent': 'Mozilla/5.0 (Linux; Android 13; Pixel 7) Mobile'})
     else:
         options.add_argument('--window-size=1000,760')
-    environment = dict(os.environ, LANGUAGE='hu', LANG='hu_HU.UTF-8')
+    environment = dict(os.environ, LANGUAGE=language[:2], LANG=language.replace('-', '_') + '.UTF-8')
     return webdriver.Chrome(service=Service('/usr/bin/chromedriver', env=environment), options=options)
 
 
