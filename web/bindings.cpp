@@ -13,6 +13,7 @@
 #include "css_colour.h"
 #include "form_behaviour.h"
 #include "js_values.h"
+#include "number_language.h"
 #include "page_texts.h"
 #include "picture_files.h"
 #include "printed_sheet.h"
@@ -36,6 +37,12 @@ val Texts() {
 // on is in it.
 void SetPageLanguage(const std::string& tag) {
   SetLanguage(LanguageOfTag(tag).value_or(Language::Hungarian));
+}
+
+// A typed number's text written with another separator; any other text as
+// it was typed.
+std::string NumberWithSeparator(const std::string& text, const std::string& from, const std::string& to) {
+  return WithSeparator(text, from, to);
 }
 
 // What the lists offer: the fluids, and each pipe type with its sizes, the
@@ -213,6 +220,7 @@ EMSCRIPTEN_BINDINGS(sorvane_flow) {
       .value("RatingBar", ShowStep::RatingBar)
       .value("RecordCommands", ShowStep::RecordCommands);
   emscripten::function("setLanguage", &SetPageLanguage);
+  emscripten::function("withSeparator", &NumberWithSeparator);
   emscripten::function("texts", &Texts);
   emscripten::function("catalogue", &Catalogue);
   emscripten::class_<FormBehaviour>("FormBehaviour")

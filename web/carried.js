@@ -18,21 +18,11 @@ export function takeCarried() {
   return carried;
 }
 
-// A number's text with the other page's separator written as this one's;
-// any other text as it was typed.
-function withSeparator(text, from, to) {
-  if (!from || from === to || typeof text !== 'string') {
-    return text;
-  }
-  const escaped = from.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-  const number = new RegExp(`^\\s*[-+]?\\d*(${escaped}\\d*)?([eE][-+]?\\d+)?\\s*$`);
-  return number.test(text) ? text.split(from).join(to) : text;
-}
-
-// Puts the carried choices and texts into the page as it stands before its
-// module has loaded: each field counts as typed (watchEarlyTyping), and
-// waits for its check.
-export function restoreCarried(separator) {
+// Puts the carried choices and texts into the page before its parts are
+// made: each field counts as typed (watchEarlyTyping), and waits for its
+// check. A number's text is written with this page's separator
+// (withSeparator: the module's rule, which keeps any other text as typed).
+export function restoreCarried(separator, withSeparator) {
   const what = takeCarried();
   if (!what) {
     return;
@@ -45,7 +35,7 @@ export function restoreCarried(separator) {
   }
   for (const [id, text] of Object.entries(what.fields || {})) {
     const field = document.getElementById(id);
-    const value = withSeparator(text, what.separator, separator);
+    const value = typeof text === 'string' ? withSeparator(text, what.separator || separator, separator) : null;
     if (field && typeof value === 'string' && field.value !== value) {
       field.value = value;
       field.dispatchEvent(new Event('input'));

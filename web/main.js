@@ -20,11 +20,11 @@ const language = document.documentElement.lang;
 const separator = decimalSeparator();
 document.body.dataset.separator = separator;
 const stopWatching = watchEarlyTyping();
-restoreCarried(separator);
 
 function start(module) {
-  stopWatching();
   module.setLanguage(language);
+  restoreCarried(separator, (text, from, to) => module.withSeparator(text, from, to));
+  stopWatching();
   const texts = module.texts();
   const form = new module.FormBehaviour(separator, separator);
   const lists = makeLists(module.catalogue());
