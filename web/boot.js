@@ -73,6 +73,14 @@
       return;
     }
     event.preventDefault();
+    // Circuit work the storage could not keep would be lost on the other
+    // page: the switch waits, and the circuit view shows why (save it to a
+    // file first).
+    if (document.body.dataset.circuitUnkept === 'true') {
+      window.location.hash = '#kor';
+      document.getElementById('circuit-storage').scrollIntoView();
+      return;
+    }
     const carried = {
       separator: document.body.dataset.separator || '',
       session: document.body.dataset.circuitSession || '',
@@ -87,9 +95,16 @@
     }
     try {
       window.localStorage.setItem(LANGUAGE_KEY, link.dataset.language);
-      window.sessionStorage.setItem('sorvane-flow-carry', JSON.stringify(carried));
     } catch {
-      // the other page opens all the same, as it starts
+      // not kept: the other page is the reader's choice for this visit
+    }
+    // The tab's name carries what the storage will not (it outlives a
+    // navigation in the same tab; the other page clears it).
+    const text = JSON.stringify(carried);
+    try {
+      window.sessionStorage.setItem('sorvane-flow-carry', text);
+    } catch {
+      window.name = 'sorvane-flow-carry:' + text;
     }
     window.location.assign(pageOf(link) + window.location.hash);
   });

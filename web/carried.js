@@ -7,9 +7,19 @@ let carried;
 export function takeCarried() {
   if (carried === undefined) {
     carried = null;
+    let text = null;
     try {
-      const text = window.sessionStorage.getItem('sorvane-flow-carry');
+      text = window.sessionStorage.getItem('sorvane-flow-carry');
       window.sessionStorage.removeItem('sorvane-flow-carry');
+    } catch {
+      // no storage: the tab's name may carry it (boot.js)
+    }
+    const PREFIX = 'sorvane-flow-carry:';
+    if (window.name.startsWith(PREFIX)) {
+      text = text || window.name.slice(PREFIX.length);
+      window.name = '';
+    }
+    try {
       carried = text ? JSON.parse(text) : null;
     } catch {
       carried = null;

@@ -109,6 +109,7 @@ export function makeCircuitFiles(module, page, draw) {
     if (!page.modified()) {
       forget(key);
       savedWritten = null;
+      delete document.body.dataset.circuitUnkept;
       return;
     }
     try {
@@ -123,10 +124,12 @@ export function makeCircuitFiles(module, page, draw) {
       const entry = { text: page.save(), fileName: page.fileName(), time: Date.now() };
       store.setItem(key, JSON.stringify(entry));
       byId('circuit-storage').hidden = true;
+      delete document.body.dataset.circuitUnkept;
     } catch {
       forget(key);
       savedWritten = null;
       byId('circuit-storage').hidden = false;
+      document.body.dataset.circuitUnkept = 'true'; // the language switch waits (boot.js)
     }
   }
 

@@ -133,6 +133,33 @@ class LanguageSwitch(unittest.TestCase):
         self.page.open()
         self.assertEqual(self.driver.execute_script('return document.documentElement.lang'), 'hu')
 
+    def test_where_the_storage_refuses_nothing_typed_is_lost(self):
+        page = self.page
+        page.open()
+        self.driver.execute_script(
+            'Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };')
+        page.type_into('length', '12,5')
+        # Circuit work the storage cannot keep: the switch waits, and says why.
+        page.element('to-circuit').click()
+        wait_for(lambda: page.element('circuit').is_displayed(), what='the circuit view')
+        page.element('add-section').click()
+        wait_for(lambda: page.element('circuit-storage').is_displayed(), what='the storage warning')
+        self.driver.find_element(By.CSS_SELECTOR, 'main:not([hidden]) .language-switch').click()
+        self.assertEqual(self.driver.execute_script('return document.documentElement.lang'), 'hu')
+        self.assertTrue(page.element('circuit-storage').is_displayed())
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr')), 1)
+        # With nothing unsaved (the circuit given up), the fields' texts come
+        # along through the tab itself.
+        page.element('new-circuit').click()
+        page.answer('question-discard')
+        wait_for(lambda: not self.driver.find_elements(By.CSS_SELECTOR, '#circuit-rows tr'), what='an empty circuit')
+        wait_for(lambda: self.driver.execute_script('return !document.body.dataset.circuitUnkept'),
+                 what='nothing left unkept')
+        self.driver.execute_script('window.location.hash = ""')
+        wait_for(lambda: page.element('window').is_displayed(), what='the calculation')
+        self.switch('en')
+        self.assertEqual(page.element('length').get_attribute('value'), '12.5')
+
     def test_english_is_clean_for_everyone_on_a_wide_screen_and_a_phone(self):
         self.driver.get(self.server.url + 'en.html')
         self.ready()
