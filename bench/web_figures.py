@@ -6,7 +6,10 @@ page performs it in WebAssembly (node) against the window's native one
 same way (circuit_bench's BM_DocumentRecalculate, beside calc_bench): the
 worked heating circuit as it is and grown by 1000 sections; one edit of a
 circuit in the page's circuit view, from the changed length to the frame
-that shows its totals, with 1000 sections against 4; the time from
+that shows its totals, with 1000 sections against 4; one edit of a heating
+system of 1000 radiators, re-solved, against the desktop window's
+(circuit_window_bench's BM_EditAndDrawTree), and of 3 radiators on both,
+which shows what each face spends whatever the system's size; the time from
 navigation to a usable Calculate in headless Chromium, against a page that
 shows one text.
 
@@ -170,35 +173,38 @@ def tree_file(terminals):
     return path
 
 
-def tree_edit_ms(terminals=1000, repeats=9):
+def tree_edit_ms(repeats=9):
     """Median time of one edit (the boiler's section's length) in a heating
-    system of TERMINALS radiators, every figure re-solved and drawn."""
+    system of 1000 radiators and of 3, in alternate runs, every figure
+    re-solved and drawn. The 3 radiators' figure is the page's own floor:
+    the frames the measure waits for, whatever the system's size."""
     from selenium.webdriver.common.by import By
     server = page_test.Server()
     driver = page_test.chromium()
     driver.set_window_size(1280, 900)
-    times = []
-    path = tree_file(terminals)
+    times = {3: [], 1000: []}
+    paths = {terminals: tree_file(terminals) for terminals in times}
     try:
         for _ in range(repeats):
-            driver.get(server.url + 'manifest.webmanifest')
-            driver.execute_script('window.localStorage.clear()')
-            page_test.Page(driver, server.url + '#kor').open()
-            driver.find_element(By.ID, 'circuit-file').send_keys(path)
-            page_test.wait_for(lambda: table_holds(driver, terminals + 1 + (terminals + 99) // 100))
-            driver.find_element(By.ID, 'choose-section-0').click()
-            for length in ('7', '8', '9'):
-                times.append(driver.execute_async_script(EDIT_SCRIPT, length))
+            for terminals, path in paths.items():
+                driver.get(server.url + 'manifest.webmanifest')
+                driver.execute_script('window.localStorage.clear()')
+                page_test.Page(driver, server.url + '#kor').open()
+                driver.find_element(By.ID, 'circuit-file').send_keys(path)
+                page_test.wait_for(lambda: table_holds(driver, terminals + 1 + (terminals + 99) // 100))
+                driver.find_element(By.ID, 'choose-section-0').click()
+                for length in ('7', '8', '9'):
+                    times[terminals].append(driver.execute_async_script(EDIT_SCRIPT, length))
     finally:
         driver.quit()
         server.stop()
-    return statistics.median(times)
+    return statistics.median(times[1000]), statistics.median(times[3])
 
 
-def native_tree_edit_ms():
+def native_tree_edit_ms(terminals):
     """The desktop window's figure for the same edit and draw."""
     bench = os.path.join(os.path.dirname(calc_bench), 'circuit_window_bench')
-    out = subprocess.run([bench, '--benchmark_filter=BM_EditAndDrawTree/1000', '--benchmark_repetitions=5',
+    out = subprocess.run([bench, f'--benchmark_filter=BM_EditAndDrawTree/{terminals}$', '--benchmark_repetitions=5',
                           '--benchmark_format=json'], capture_output=True, text=True, check=True,
                          env=dict(os.environ, QT_QPA_PLATFORM='offscreen')).stdout
     for b in json.loads(out)['benchmarks']:
@@ -263,8 +269,8 @@ circuit_bench = os.path.join(os.path.dirname(calc_bench), 'circuit_bench')
 circuits = [(grown, wasm_circuit_ns(grown), native_ns(circuit_bench, f'BM_DocumentRecalculate/{grown}'))
             for grown in (0, 1000)]
 small_edit, large_edit = edit_ms()
-tree_edit = tree_edit_ms()
-native_tree_edit = native_tree_edit_ms()
+tree_edit, small_tree_edit = tree_edit_ms()
+native_tree_edit, native_small_tree_edit = native_tree_edit_ms(1000), native_tree_edit_ms(3)
 page_ms, baseline_ms = navigation_ms()
 print(f'page size, gzip -9     {size / 1000:.1f} kB (goal at most 170 kB)')
 print(f'one Calculate          WebAssembly {wasm / 1000:.2f} us, native {native / 1000:.2f} us, '
@@ -276,5 +282,9 @@ print(f'one edit in the page   1000 sections {large_edit:.0f} ms, 4 sections {sm
       f'{large_edit - small_edit:.0f} ms more (goal at most 100 ms more)')
 print(f'one edit of a tree    1000 radiators: page {tree_edit:.0f} ms, desktop window {native_tree_edit:.0f} ms, '
       f'ratio {tree_edit / native_tree_edit:.2f} (goal at most 1.5)')
+print(f'                      3 radiators: page {small_tree_edit:.0f} ms, desktop window {native_small_tree_edit:.0f} ms; '
+      f'the 997 more: page {tree_edit - small_tree_edit:.0f} ms, desktop window '
+      f'{native_tree_edit - native_small_tree_edit:.0f} ms, ratio '
+      f'{(tree_edit - small_tree_edit) / (native_tree_edit - native_small_tree_edit):.2f}')
 print(f'navigation to Calculate {page_ms:.0f} ms, a page of one text {baseline_ms:.0f} ms, '
       f'ratio {page_ms / baseline_ms:.2f} (median of {loads})')
