@@ -92,10 +92,10 @@ def page_size():
     return total
 
 
-def native_ns(bench, name):
+def native_ns(bench, name, env=None):
     out = subprocess.run([bench, f'--benchmark_filter={name}$', '--benchmark_format=json',
                           '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true'],
-                         capture_output=True, text=True, check=True).stdout
+                         capture_output=True, text=True, check=True, env=env).stdout
     for b in json.loads(out)['benchmarks']:
         if b['name'].endswith('_median'):
             return b['real_time'] * {'ns': 1, 'us': 1e3, 'ms': 1e6}[b['time_unit']]
@@ -173,69 +173,42 @@ def tree_file(terminals):
     return path
 
 
-def tree_edit_ms(repeats=9):
-    """Median time of one edit (the boiler's section's length) in a heating
-    system of 1000 radiators and of 3, in alternate runs, every figure
-    re-solved and drawn. The 3 radiators' figure is the page's own floor:
-    the frames the measure waits for, whatever the system's size."""
+def edit_ms(files, repeats=9):
+    """Median time of one edit in each of FILES ({name: (path, sections)}),
+    in alternate runs: the first section's length typed anew."""
     from selenium.webdriver.common.by import By
     server = page_test.Server()
     driver = page_test.chromium()
     driver.set_window_size(1280, 900)
-    times = {3: [], 1000: []}
-    paths = {terminals: tree_file(terminals) for terminals in times}
+    times = {name: [] for name in files}
     try:
         for _ in range(repeats):
-            for terminals, path in paths.items():
+            for name, (path, sections) in files.items():
                 driver.get(server.url + 'manifest.webmanifest')
                 driver.execute_script('window.localStorage.clear()')
                 page_test.Page(driver, server.url + '#kor').open()
                 driver.find_element(By.ID, 'circuit-file').send_keys(path)
-                page_test.wait_for(lambda: table_holds(driver, terminals + 1 + (terminals + 99) // 100))
-                driver.find_element(By.ID, 'choose-section-0').click()
-                for length in ('7', '8', '9'):
-                    times[terminals].append(driver.execute_async_script(EDIT_SCRIPT, length))
-    finally:
-        driver.quit()
-        server.stop()
-    return statistics.median(times[1000]), statistics.median(times[3])
-
-
-def native_tree_edit_ms(terminals):
-    """The desktop window's figure for the same edit and draw."""
-    bench = os.path.join(os.path.dirname(calc_bench), 'circuit_window_bench')
-    out = subprocess.run([bench, f'--benchmark_filter=BM_EditAndDrawTree/{terminals}$', '--benchmark_repetitions=5',
-                          '--benchmark_format=json'], capture_output=True, text=True, check=True,
-                         env=dict(os.environ, QT_QPA_PLATFORM='offscreen')).stdout
-    for b in json.loads(out)['benchmarks']:
-        if b['name'].endswith('_median'):
-            return b['real_time'] * {'ns': 1e-6, 'us': 1e-3, 'ms': 1}[b['time_unit']]
-    raise RuntimeError('no median')
-
-
-def edit_ms(repeats=9):
-    """Median time of one edit with 4 and with 1000 sections, in alternate
-    runs."""
-    from selenium.webdriver.common.by import By
-    server = page_test.Server()
-    driver = page_test.chromium()
-    driver.set_window_size(1280, 900)
-    times = {4: [], 1000: []}
-    try:
-        for _ in range(repeats):
-            for sections in times:
-                driver.get(server.url + 'manifest.webmanifest')
-                driver.execute_script('window.localStorage.clear()')
-                page_test.Page(driver, server.url + '#kor').open()
-                driver.find_element(By.ID, 'circuit-file').send_keys(circuit_file(sections))
                 page_test.wait_for(lambda: table_holds(driver, sections))
                 driver.find_element(By.ID, 'choose-section-0').click()
                 for length in ('7', '8', '9'):
-                    times[sections].append(driver.execute_async_script(EDIT_SCRIPT, length))
+                    times[name].append(driver.execute_async_script(EDIT_SCRIPT, length))
     finally:
         driver.quit()
         server.stop()
-    return statistics.median(times[4]), statistics.median(times[1000])
+    return {name: statistics.median(t) for name, t in times.items()}
+
+
+def tree_sections(terminals):
+    """The sections of tree_file(TERMINALS): the boiler's, a riser for every
+    hundred radiators, and the radiators."""
+    return 1 + (terminals + 99) // 100 + terminals
+
+
+def native_tree_edit_ms(terminals):
+    """The desktop window's figure for one edit of tree_file(TERMINALS) and
+    its draw."""
+    bench = os.path.join(os.path.dirname(calc_bench), 'circuit_window_bench')
+    return native_ns(bench, f'BM_EditAndDrawTree/{terminals}', dict(os.environ, QT_QPA_PLATFORM='offscreen')) / 1e6
 
 
 def navigation_ms():
@@ -268,8 +241,13 @@ wasm = wasm_ns()
 circuit_bench = os.path.join(os.path.dirname(calc_bench), 'circuit_bench')
 circuits = [(grown, wasm_circuit_ns(grown), native_ns(circuit_bench, f'BM_DocumentRecalculate/{grown}'))
             for grown in (0, 1000)]
-small_edit, large_edit = edit_ms()
-tree_edit, small_tree_edit = tree_edit_ms()
+# One edit of a circuit, 1000 sections against 4; of a heating system, 1000
+# radiators against 3 (what the page spends whatever the system's size:
+# the frames the measure waits for).
+edits = edit_ms({4: (circuit_file(4), 4), 1000: (circuit_file(1000), 1000)})
+small_edit, large_edit = edits[4], edits[1000]
+tree_edits = edit_ms({terminals: (tree_file(terminals), tree_sections(terminals)) for terminals in (3, 1000)})
+tree_edit, small_tree_edit = tree_edits[1000], tree_edits[3]
 native_tree_edit, native_small_tree_edit = native_tree_edit_ms(1000), native_tree_edit_ms(3)
 page_ms, baseline_ms = navigation_ms()
 print(f'page size, gzip -9     {size / 1000:.1f} kB (goal at most 170 kB)')
