@@ -193,10 +193,16 @@ class CircuitScreenTest : public QObject {
     SaveShot(QStringLiteral("circuit-added"));
 
     // A thousand sections: one added after the last is the one in sight.
+    // The chain is grown in one change (as a file of a thousand sections
+    // would open), not by 995 additions each recalculating the circuit.
     window_->Command([](CircuitEditor& e) {
-      for (int i = 0; i < 995; ++i) {
-        e.AddSection(e.Get().sections.size() - 1);
+      Circuit grown = e.Get();
+      Section next = grown.sections.back();
+      while (grown.sections.size() < 1000) {
+        next.parent = grown.sections.size() - 1;
+        grown.sections.push_back(next);
       }
+      e.Restore(std::move(grown));
       return std::optional<Refusal>();
     });
     table->setCurrentIndex(table->model()->index(999, 0));
