@@ -31,6 +31,8 @@ if [ "${1:-}" = test ]; then
   packages+=(clang libclang-rt-14-dev)
   # the style check
   packages+=(clang-format clang-tidy)
+  # compilations kept between runs of the test command
+  packages+=(ccache)
   # reading the window through the accessibility tree in the bad-input session
   packages+=(dbus at-spi2-core python3 python3-pyatspi)
   # checks of the desktop entry, the metainfo and the package
