@@ -8,7 +8,10 @@ offers it back after a reload; the table copied; the phone view, and a circuit b
 that the desktop program (SORVANE_FLOW_DESKTOP) reads with the same totals;
 the printed sheet; axe-core.
 
-    circuit_page_test.py PAGE_DIR CIRCUITS_DIR [SCREENSHOT_DIR]
+    circuit_page_test.py PAGE_DIR CIRCUITS_DIR [SCREENSHOT_DIR [CLASS,...]]
+
+With classes named (WideCircuit, WhatAUserStumblesOn, TreeCircuit,
+PhoneCircuit), only their tests run.
 """
 
 import base64
@@ -911,4 +914,4 @@ class PhoneCircuit(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + (sys.argv[3].split(',') if len(sys.argv) > 3 else []), verbosity=2)
