@@ -112,6 +112,14 @@ for build in builds:
         words = shlex.split(entry["command"])
         output = words[words.index("-o") + 1] if "-o" in words else None
         headers = deps.get(output) if output else None
+        if headers is None and cache:
+            # A source no build here compiled (a benchmark): the headers it
+            # reads, from the preprocessor.
+            listed = subprocess.run(words[:words.index("-o")] + ["-M", path] if "-o" in words else ["false"],
+                                    cwd=entry["directory"], capture_output=True, text=True)
+            if listed.returncode == 0:
+                headers = [os.path.normpath(os.path.join(entry["directory"], h))
+                           for h in listed.stdout.replace("\\\n", " ").split()[1:] if h != path]
         if headers is not None:
             digest = setup.copy()
             digest.update(entry["command"].replace(root, "<root>").encode() + b"\0")
