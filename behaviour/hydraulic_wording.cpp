@@ -9,6 +9,7 @@
 #include "filled_text.h"
 #include "hydraulic_limits.h"
 #include "number_text.h"
+#include "pipe_series_texts.h"
 #include "problems.h"
 #include "window_texts.h"
 
@@ -38,6 +39,12 @@ std::string_view EmptyText(Field field) {
       return kSettingEmpty;
     case Field::PumpSource:
       return kPumpSourceEmpty;
+    case Field::SeriesName:
+      return kSeriesNameEmpty;
+    case Field::SeriesSource:
+      return kSeriesSourceEmpty;
+    case Field::SeriesSizeName:
+      return kSizeNameEmpty;
     default:
       return kTableSourceEmpty;
   }
@@ -106,6 +113,26 @@ std::string RuleText(const Problem& problem) {
       return Filled(kPumpHeadTooLarge, {Number(kMostPumpHead)});
     case Rule::PumpFlowTooLarge:
       return Filled(kPumpFlowTooLarge, {Number(kMostPumpFlow)});
+    case Rule::NameOfCatalogueType:
+      return Filled(kNameOfCatalogueType, {problem.name});
+    case Rule::RoughnessRange:
+      return Filled(kRoughnessRange, {Number(kLeastRoughness), Number(kMostRoughness)});
+    case Rule::MoreThanFourDecimals:
+      return std::string(kMoreThanFourDecimals);
+    case Rule::SeriesWithoutSizes:
+      return std::string(kSeriesWithoutSizes);
+    case Rule::TooManySizes:
+      return Filled(kTooManySizes, {std::to_string(kMostSeriesSizes)});
+    case Rule::SizeTwice:
+      return Filled(kSizeTwice, {problem.name});
+    case Rule::DiameterRange:
+      return Filled(kDiameterRange, {Number(kLeastSeriesDiameter), Number(kMostSeriesDiameter)});
+    case Rule::DiameterNotIncreasing:
+      return std::string(kDiameterNotIncreasing);
+    case Rule::SeriesNameTwice:
+      return Filled(kSeriesNameTwice, {problem.name});
+    case Rule::OutsideCalculation:
+      return std::string(kOutsideCalculation);
   }
   return std::string(kNotANumber);
 }
@@ -157,6 +184,17 @@ std::string_view FieldKey(Field field) {
       return "points";
     case Field::PumpHead:
       return "head_m";
+    case Field::SeriesName:
+    case Field::SeriesSizeName:
+      return "name";
+    case Field::SeriesSource:
+      return "source";
+    case Field::SeriesRoughness:
+      return "roughness_mm";
+    case Field::SeriesSizes:
+      return "sizes";
+    case Field::SeriesDiameter:
+      return "innerDiameter_mm";
   }
   return {};
 }

@@ -15,6 +15,7 @@
 
 #include "catalogue.h"
 #include "fittings.h"
+#include "pipe_series.h"
 #include "valve_tables.h"
 
 struct FittingCount {
@@ -40,7 +41,7 @@ struct HeatInput {
 
 struct Section {
   std::string label;
-  int pipeType = kStartupPipeType;  // list positions, as the window's lists
+  int pipeType = kStartupPipeType;  // list positions: the catalogue's types, then the circuit's series
   int size = 2;
   double length = 1;        // m
   double temperature = 40;  // degrees C
@@ -76,6 +77,7 @@ struct Circuit {
   double marginPercent = 10;
   std::vector<Section> sections;        // each after its parent
   std::vector<ValveTable> valveTables;  // the tables its terminals' presettings name
+  std::vector<PipeSeries> pipeSeries;   // the series its sections' pipe types may be
   // How far a re-solved flow may be from its design flow [%]; none given:
   // kDefaultFlowTolerance.
   std::optional<double> flowTolerancePercent;

@@ -74,7 +74,7 @@ std::optional<Fixed4> BranchesSum(const CircuitTree& tree, const std::vector<std
 
 std::optional<Problem> CheckCircuit(const Circuit& circuit, std::optional<std::size_t> changed) {
   const auto at = [](std::size_t section, Field field, Rule rule, std::string name = {}) {
-    return Problem{field, rule, section, std::nullopt, std::move(name)};
+    return Problem{field, rule, section, std::nullopt, std::move(name), std::nullopt};
   };
   // Distinct names, in one pass (a file may hold tens of thousands).
   std::unordered_set<std::string_view> names;
@@ -84,7 +84,20 @@ std::optional<Problem> CheckCircuit(const Circuit& circuit, std::optional<std::s
       return problem;
     }
     if (!names.insert(table.name).second) {
-      return Problem{Field::TableName, Rule::TableNameTwice, std::nullopt, std::nullopt, table.name};
+      return Problem{Field::TableName, Rule::TableNameTwice, std::nullopt,
+                     std::nullopt,     table.name,           std::nullopt};
+    }
+  }
+  std::unordered_set<std::string_view> seriesNames;
+  seriesNames.reserve(circuit.pipeSeries.size());
+  for (std::size_t i = 0; i < circuit.pipeSeries.size(); ++i) {
+    const PipeSeries& series = circuit.pipeSeries[i];
+    if (std::optional<Problem> problem = CheckPipeSeries(series)) {
+      problem->series = i;
+      return problem;
+    }
+    if (!seriesNames.insert(series.name).second) {
+      return Problem{Field::SeriesName, Rule::SeriesNameTwice, std::nullopt, std::nullopt, series.name, i};
     }
   }
   for (std::size_t i = 0; i < circuit.sections.size(); ++i) {

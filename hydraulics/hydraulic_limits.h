@@ -4,6 +4,7 @@
 // and the rule it states cannot disagree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Standard gravity [m/s²], as heating practice rounds it (9.80665 to two
@@ -50,3 +51,15 @@ inline constexpr double kMostValveKv = 1000;
 // circulators give, and a flow [m³/h] up to the circuit's largest.
 inline constexpr double kMostPumpHead = 1000;
 inline constexpr double kMostPumpFlow = kMostCircuitFlow;
+
+// A pipe series as makers and standards give them: inner diameters [mm]
+// from a capillary's to a district main's, an absolute roughness [mm] from
+// a drawn plastic bore's (about 0.0015) to a heavily encrusted steel one's,
+// and up to kMostSeriesSizes sizes (a standard's whole range with room to
+// spare). Each figure is held to four decimals, as the catalogue holds its
+// own.
+inline constexpr double kLeastSeriesDiameter = 1;
+inline constexpr double kMostSeriesDiameter = 1000;
+inline constexpr double kLeastRoughness = 0.0001;
+inline constexpr double kMostRoughness = 5;
+inline constexpr std::size_t kMostSeriesSizes = 200;

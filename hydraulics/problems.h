@@ -32,6 +32,12 @@ enum class Field {
   PumpPoints,
   PumpFlow,  // a pump point's flow
   PumpHead,  // a pump point's head
+  SeriesName,
+  SeriesSource,
+  SeriesRoughness,
+  SeriesSizes,     // a series' list of sizes
+  SeriesSizeName,  // a series size's name
+  SeriesDiameter,  // a series size's inner diameter
 };
 
 enum class Rule {
@@ -63,8 +69,18 @@ enum class Rule {
   PositionNotIncreasing,  // a continuous table's positions
   PumpFlowNotIncreasing,  // from point to point
   PumpTooFewPoints,
-  PumpHeadTooLarge,  // above kMostPumpHead
-  PumpFlowTooLarge,  // above kMostPumpFlow       // three at least
+  PumpHeadTooLarge,      // above kMostPumpHead
+  PumpFlowTooLarge,      // above kMostPumpFlow       // three at least
+  NameOfCatalogueType,   // `name`: a series named as a catalogue type
+  RoughnessRange,        // kLeastRoughness to kMostRoughness
+  MoreThanFourDecimals,  // a series' figure
+  SeriesWithoutSizes,
+  TooManySizes,           // above kMostSeriesSizes
+  SizeTwice,              // `name`: a size named twice in a series
+  DiameterRange,          // kLeastSeriesDiameter to kMostSeriesDiameter
+  DiameterNotIncreasing,  // from size to size
+  SeriesNameTwice,        // `name`: two series of one circuit or library
+  OutsideCalculation,     // the pipe's figures at this flow are beyond what the calculation holds
 };
 
 struct Problem {
@@ -73,5 +89,6 @@ struct Problem {
   std::optional<std::size_t> section;  // the circuit's section, where it is one's
   std::optional<std::size_t> entry;    // a table's row or a pump's point (0-based)
   std::string name;                    // what the rule names (a table's name)
+  std::optional<std::size_t> series;   // the circuit's pipe series, where it is one's
   friend bool operator==(const Problem&, const Problem&) = default;
 };

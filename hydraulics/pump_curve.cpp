@@ -9,7 +9,7 @@
 
 std::optional<Problem> CheckPump(const Pump& pump) {
   const auto refused = [](Field field, Rule rule, std::optional<std::size_t> point = std::nullopt) {
-    return Problem{field, rule, std::nullopt, point, {}};
+    return Problem{field, rule, std::nullopt, point, {}, std::nullopt};
   };
   if (pump.source.empty()) {
     return refused(Field::PumpSource, Rule::Empty);

@@ -13,7 +13,9 @@ namespace {
 // A number of the circuit as the window's field would hold its text.
 std::optional<Fixed4> AsFixed4(double value) { return ShownFixed4(value); }
 
-Problem Refused(Field field, Rule rule) { return Problem{field, rule, std::nullopt, std::nullopt, {}}; }
+Problem Refused(Field field, Rule rule) {
+  return Problem{field, rule, std::nullopt, std::nullopt, {}, std::nullopt};
+}
 
 // The rules of the window's fields, on a number as the field would hold its
 // text.
@@ -80,17 +82,15 @@ SectionFigures SectionCalculated(const Circuit& circuit, const Section& section,
                                  std::optional<double> carried, bool texts) {
   SectionFigures out;
   const FluidCoefficients* fluid = FluidAt(circuit.fluid);
-  const PipeType* type = PipeTypeAt(section.pipeType);
+  const std::optional<PipeBore> bore = BoreAt(circuit.pipeSeries, section.pipeType, section.size);
   const std::optional<double> flow = carried ? carried : SectionFlow(circuit.fluid, section);
   const std::optional<Fixed4> temperature = AsFixed4(section.temperature);
   const std::optional<Fixed4> length = AsFixed4(section.length);
-  if (fluid == nullptr || type == nullptr || section.size < 0 ||
-      section.size >= static_cast<int>(type->sizes.size()) || !flow || !temperature || !length) {
+  if (fluid == nullptr || !bore || !flow || !temperature || !length) {
     return out;
   }
-  const PipeSize& size = type->sizes[static_cast<std::size_t>(section.size)];
   out.flow = *flow;
-  const CalcInputs inputs{*fluid, size.InnerDiameter, size.SmoothnessRatio, *temperature, *flow, *length};
+  const CalcInputs inputs{*fluid, bore->innerDiameter, bore->smoothnessRatio, *temperature, *flow, *length};
   out.calculation = texts ? Calculate(inputs, ".") : CalculateFigures(inputs);
   const CalcResults& r = out.calculation;
   out.frictionPa = r.LossOverflow
@@ -101,7 +101,7 @@ SectionFigures SectionCalculated(const Circuit& circuit, const Section& section,
 
   const double reynolds = r.Reynolds.ToDouble();
   for (const FittingCount& fitting : section.fittings) {
-    const double k = LossCoefficient(circuit.fittingData, fitting.kind, reynolds, size.InnerDiameter);
+    const double k = LossCoefficient(circuit.fittingData, fitting.kind, reynolds, bore->innerDiameter);
     out.fittingK.push_back(k);
     out.zetaSum += static_cast<double>(fitting.count) * k;
   }
@@ -139,11 +139,11 @@ SectionFigures CalculateSectionFigures(const Circuit& circuit, const Section& se
 
 std::optional<Problem> CheckSection(const Circuit& circuit, const Section& section,
                                     std::optional<double> carried) {
-  const PipeType* type = PipeTypeAt(section.pipeType);
-  if (type == nullptr) {
+  const std::optional<int> sizes = SizeCountAt(circuit.pipeSeries, section.pipeType);
+  if (!sizes) {
     return Refused(Field::PipeType, Rule::NoSuchPipeType);
   }
-  if (section.size < 0 || section.size >= static_cast<int>(type->sizes.size())) {
+  if (section.size < 0 || section.size >= *sizes) {
     return Refused(Field::Size, Rule::NoSuchSize);
   }
   if (const std::optional<Rule> rule = LengthRefusal(section.length)) {
@@ -196,6 +196,11 @@ std::optional<Problem> CheckSection(const Circuit& circuit, const Section& secti
   if (figures.calculation.Velocity.Count() <= 0 || figures.calculation.Reynolds.Count() <= 0) {
     return Refused(flowField, Rule::FlowTooSmallForPipe);
   }
+  // A series' bore the calculation holds no figures for at this flow (a
+  // roughness near the diameter itself).
+  if (figures.calculation.OutOfDomain) {
+    return Refused(flowField, Rule::OutsideCalculation);
+  }
   // Each part of the loss within what the window's loss holds, and so the
   // section's total within four of them.
   double zetaSum = 0;
@@ -229,12 +234,11 @@ std::optional<Problem> CheckSection(const Circuit& circuit, const Section& secti
 
 std::vector<double> KindsK(const Circuit& circuit, const SectionFigures& figures, const Section& section) {
   std::vector<double> k;
-  const PipeType* type = PipeTypeAt(section.pipeType);
-  if (type == nullptr || section.size < 0 || section.size >= static_cast<int>(type->sizes.size()) ||
-      figures.calculation.Reynolds.Count() <= 0) {
+  const std::optional<PipeBore> bore = BoreAt(circuit.pipeSeries, section.pipeType, section.size);
+  if (!bore || figures.calculation.Reynolds.Count() <= 0) {
     return k;
   }
-  const Fixed4 diameter = type->sizes[static_cast<std::size_t>(section.size)].InnerDiameter;
+  const Fixed4 diameter = bore->innerDiameter;
   for (std::size_t kind = 0; kind < kFittingKindCount; ++kind) {
     k.push_back(LossCoefficient(circuit.fittingData, static_cast<FittingKind>(kind),
                                 figures.calculation.Reynolds.ToDouble(), diameter));

@@ -17,7 +17,7 @@ double Along(double from, double to, double fromValue, double toValue, double at
 
 std::optional<Problem> CheckValveTable(const ValveTable& table) {
   const auto refused = [](Field field, Rule rule, std::optional<std::size_t> row = std::nullopt) {
-    return Problem{field, rule, std::nullopt, row, {}};
+    return Problem{field, rule, std::nullopt, row, {}, std::nullopt};
   };
   const auto holdsNul = [](const std::string& text) { return text.find('\0') != std::string::npos; };
   if (table.name.empty()) {
