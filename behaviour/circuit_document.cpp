@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 #include "circuit_calculation.h"
@@ -80,6 +81,7 @@ void CircuitDocument::ChangeSeparator(std::string decimalSeparator) {
 }
 
 void CircuitDocument::Recalculate() {
+  OfferSeries();
   figures_ = CalculateCircuit(circuit_);
   tree_ = TreeOf(circuit_);
   const std::size_t count = circuit_.sections.size();
@@ -352,8 +354,9 @@ std::optional<Refusal> CircuitDocument::SetCell(std::size_t section, CircuitColu
         const double perKilowatt =
             temperature ? FlowFromHeat(circuit_.fluid, *temperature, 1, difference).flow : 0.0;
         if (!(perKilowatt > 0)) {
-          return Refusal{InputMessage(ProblemText({Field::Flow, Rule::FlowRange, {}, {}, {}}, separator_)),
-                         restored};
+          return Refusal{
+              InputMessage(ProblemText({Field::Flow, Rule::FlowRange, {}, {}, {}, {}}, separator_)),
+              restored};
         }
         changed.flow = figures_.sections[section].flow;  // a sum of branches too
         changed.flowFromBranches = false;
@@ -378,18 +381,70 @@ bool CircuitDocument::HasBranches(std::size_t section) const {
   return false;
 }
 
+void CircuitDocument::SetSeriesLibrary(std::vector<PipeSeries> library) {
+  library_ = std::move(library);
+  OfferSeries();
+}
+
+void CircuitDocument::OfferSeries() {
+  offered_ = circuit_.pipeSeries;
+  std::unordered_set<std::string_view> held;
+  for (const PipeSeries& series : circuit_.pipeSeries) {
+    held.insert(series.name);
+  }
+  for (const PipeSeries& series : library_) {
+    if (!held.contains(series.name)) {
+      offered_.push_back(series);
+    }
+  }
+}
+
+std::vector<std::string_view> CircuitDocument::PipeTypeItems() const { return ::PipeTypeItems(offered_); }
+
+std::vector<std::string_view> CircuitDocument::SizeItems(std::size_t section) const {
+  return ::SizeItems(circuit_.sections[section].pipeType, circuit_.pipeSeries);
+}
+
+std::variant<int, Refusal> CircuitDocument::AdoptSeries(const PipeSeries& series) {
+  for (std::size_t i = 0; i < circuit_.pipeSeries.size(); ++i) {
+    if (circuit_.pipeSeries[i].name == series.name) {
+      if (circuit_.pipeSeries[i] == series) {
+        return FirstSeriesPosition() + static_cast<int>(i);
+      }
+      return Refusal{InputMessage(ProblemText(
+                         {Field::SeriesName, Rule::SeriesNameTwice, {}, {}, series.name, {}}, separator_)),
+                     {}};
+    }
+  }
+  Circuit changed = circuit_;
+  changed.pipeSeries.push_back(series);
+  if (std::optional<Refusal> refusal = ApplyCircuit(std::move(changed))) {
+    return *refusal;
+  }
+  return FirstSeriesPosition() + static_cast<int>(circuit_.pipeSeries.size()) - 1;
+}
+
 std::optional<Refusal> CircuitDocument::ChoosePipeType(std::size_t section, int pipeType) {
-  Section changed = circuit_.sections[section];
-  changed.pipeType = pipeType;
-  changed.size = DefaultSizeOf(pipeType);
-  return Apply(section, std::move(changed), std::string(PipeTypeText(circuit_.sections[section].pipeType)));
+  Circuit changed = circuit_;
+  const int held = static_cast<int>(circuit_.pipeSeries.size());
+  if (const PipeSeries* series = SeriesAt(offered_, pipeType);
+      series != nullptr && pipeType - FirstSeriesPosition() >= held) {
+    changed.pipeSeries.push_back(*series);
+    pipeType = FirstSeriesPosition() + held;
+  }
+  Section& chosen = changed.sections[section];
+  chosen.pipeType = pipeType;
+  chosen.size = DefaultSizeOf(pipeType, changed.pipeSeries);
+  return ApplyCircuit(std::move(changed), section,
+                      std::string(PipeTypeText(circuit_.sections[section].pipeType, circuit_.pipeSeries)));
 }
 
 std::optional<Refusal> CircuitDocument::ChooseSize(std::size_t section, int size) {
   Section changed = circuit_.sections[section];
   changed.size = size;
   const Section& was = circuit_.sections[section];
-  return Apply(section, std::move(changed), std::string(SizeText(was.pipeType, was.size)));
+  return Apply(section, std::move(changed),
+               std::string(SizeText(was.pipeType, was.size, circuit_.pipeSeries)));
 }
 
 std::optional<Refusal> CircuitDocument::SetFittingCount(std::size_t section, FittingKind kind,
@@ -694,12 +749,12 @@ void CircuitDocument::RemoveWithBranches(std::size_t section) {
 std::vector<SizePreview> CircuitDocument::SizePreviews(std::size_t section) const {
   const Section& s = circuit_.sections[section];
   const FluidCoefficients* fluid = FluidAt(circuit_.fluid);
-  const PipeType* type = PipeTypeAt(s.pipeType);
   const std::optional<Fixed4> temperature = ShownFixed4(s.temperature);
-  if (fluid == nullptr || type == nullptr || !temperature || figures_.sections[section].flow <= 0) {
+  if (fluid == nullptr || !temperature || figures_.sections[section].flow <= 0) {
     return {};
   }
-  return PreviewSizes(*fluid, *type, *temperature, figures_.sections[section].flow, separator_);
+  return PreviewSizes(*fluid, s.pipeType, circuit_.pipeSeries, *temperature, figures_.sections[section].flow,
+                      separator_);
 }
 
 std::string CircuitDocument::TotalLossText() const { return KilopascalText(figures_.totalPa, separator_); }

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "circuit.h"
@@ -118,7 +119,21 @@ class CircuitDocument {
   // section, and a difference given to a section of its own flow takes the
   // heat output that carries that flow.
   std::optional<Refusal> SetCell(std::size_t section, CircuitColumn column, std::string_view text);
-  // The pipe type (with its default size) and the size, by list position.
+  // The user's library of pipe series: offered after the circuit's own.
+  void SetSeriesLibrary(std::vector<PipeSeries> library);
+  // The series the pipe type list offers after the catalogue's types: the
+  // circuit's, then the library's whose names it does not hold.
+  [[nodiscard]] const std::vector<PipeSeries>& OfferedSeries() const { return offered_; }
+  // The pipe type list's and a section's size list's texts, in list order.
+  [[nodiscard]] std::vector<std::string_view> PipeTypeItems() const;
+  [[nodiscard]] std::vector<std::string_view> SizeItems(std::size_t section) const;
+  // A series the circuit is to hold (one from the main window's
+  // calculation): its list position, the circuit's own where it holds one
+  // the same, else a copy of it; a refusal where the circuit holds another
+  // series of that name.
+  std::variant<int, Refusal> AdoptSeries(const PipeSeries& series);
+  // The pipe type (with its default size) and the size, by list position;
+  // a series of the library's goes into the circuit with it.
   std::optional<Refusal> ChoosePipeType(std::size_t section, int pipeType);
   std::optional<Refusal> ChooseSize(std::size_t section, int size);
   [[nodiscard]] const std::vector<std::string>& Cells(std::size_t section) const { return cells_[section]; }
@@ -195,6 +210,8 @@ class CircuitDocument {
   [[nodiscard]] std::uint64_t NewId() { return nextId_++; }
   // The figures of the circuit as it stands, and their texts.
   void Recalculate();
+  // The series offered: the circuit's, then the library's others.
+  void OfferSeries();
   // The texts of the figures as they stand, in the language chosen.
   void Reword();
 
@@ -209,4 +226,6 @@ class CircuitDocument {
   std::vector<const ResolvedTerminal*> resolvedOf_;  // each section's
   std::vector<bool> outsideTolerance_;
   std::vector<bool> onIndexPath_;
+  std::vector<PipeSeries> library_;  // the user's pipe series
+  std::vector<PipeSeries> offered_;  // the circuit's series, then the library's others
 };

@@ -285,6 +285,13 @@ CircuitEditor::Placed CircuitEditor::InsertFromCalculation(std::optional<std::si
       }
     }
     Section section = offer.section;
+    if (offer.series) {
+      std::variant<int, Refusal> adopted = d.AdoptSeries(*offer.series);
+      if (Refusal* refusal = std::get_if<Refusal>(&adopted)) {
+        return std::optional<Refusal>(std::move(*refusal));
+      }
+      section.pipeType = std::get<int>(adopted);
+    }
     section.label = NewSectionLabel(d.Get().sections.size());
     return d.InsertSection(at, std::move(section));
   });

@@ -24,6 +24,7 @@
 struct SectionOffer {
   int fluid = 0;
   Section section;
+  std::optional<PipeSeries> series;  // the section's pipe type, where it is a series
 };
 
 class CircuitEditor {
@@ -37,6 +38,8 @@ class CircuitEditor {
   void ChangeSeparator(std::string decimalSeparator) {
     document_.ChangeSeparator(std::move(decimalSeparator));
   }
+  // The user's pipe series, offered after the circuit's own; not an edit.
+  void SetSeriesLibrary(std::vector<PipeSeries> library) { document_.SetSeriesLibrary(std::move(library)); }
 
   // One change by the document's calls, named for the undo list: applied
   // and kept, or refused (the circuit as it was). A change that changes

@@ -15,7 +15,9 @@
 #include "fitting_texts.h"
 #include "hydraulic_limits.h"
 #include "hydraulic_wording.h"
+#include "language.h"
 #include "number_text.h"
+#include "pipe_series_texts.h"
 #include "problems.h"
 #include "pump_curve.h"
 #include "valve_table_texts.h"
@@ -305,6 +307,34 @@ class Reader {
     return {std::move(tables.valveTables), {}};
   }
 
+  // A library of pipe series: the format's name, its version and the
+  // series, read as a circuit's are.
+  ReadSeriesLibraryResult ReadSeriesLibrary(std::string_view text) {
+    static constexpr std::string_view kKeys[] = {"format", "version", "pipeSeries"};
+    Json document;
+    if (!Parse(text, document)) {
+      return {std::nullopt, message_};
+    }
+    if (!document.is_object() || !document.contains("format") ||
+        document.at("format") != std::string(kSeriesLibraryFormat)) {
+      (void)Fail({}, kFileNotSeriesLibrary);
+      return {std::nullopt, message_};
+    }
+    double version = 0;
+    std::vector<PipeSeries> series;
+    if (!Keys(document, {}, kKeys, kKeys) || !WholeNumber(document, {}, "version", version)) {
+      return {std::nullopt, message_};
+    }
+    if (version != kSeriesLibraryVersion) {
+      (void)Fail(KeyPlace("version"), Filled(kLibraryVersionUnknown, std::to_string(kSeriesLibraryVersion)));
+      return {std::nullopt, message_};
+    }
+    if (!ReadPipeSeries(document, series)) {
+      return {std::nullopt, message_};
+    }
+    return {std::move(series), {}};
+  }
+
  private:
   // The text as JSON within the reader's limits (size, nesting, keys
   // given twice, NUL characters).
@@ -408,9 +438,17 @@ class Reader {
   bool ReadTop(const Json& document, Circuit& circuit) {
     static constexpr std::string_view kRequired[] = {"format",      "version",       "name",    "fluid",
                                                      "fittingData", "marginPercent", "sections"};
-    static constexpr std::string_view kKeys[] = {
-        "format", "version",     "name",    "fluid", "fittingData", "marginPercent", "flowTolerancePercent",
-        "pump",   "valveTables", "sections"};
+    static constexpr std::string_view kKeys[] = {"format",
+                                                 "version",
+                                                 "name",
+                                                 "fluid",
+                                                 "fittingData",
+                                                 "marginPercent",
+                                                 "flowTolerancePercent",
+                                                 "pump",
+                                                 "valveTables",
+                                                 "pipeSeries",
+                                                 "sections"};
     if (!document.is_object()) {
       return Fail({}, kFileNotCircuit);
     }
@@ -434,7 +472,7 @@ class Reader {
     }
     version_ = static_cast<int>(version);
     if (!Keys(document, {}, kKeys, kRequired) || !LaterKeys(document, {}, kTopLaterKeys) ||
-        !Text(document, {}, "name", circuit.name) ||
+        !LaterKeys(document, {}, kTopThirdKeys, 3) || !Text(document, {}, "name", circuit.name) ||
         !Item(document, {}, "fluid", FluidKeys(), kNotInList, circuit.fluid)) {
       return false;
     }
@@ -463,7 +501,8 @@ class Reader {
       }
       circuit.flowTolerancePercent = tolerance;
     }
-    if (!ReadValveTables(document, circuit) || !ReadPump(document, circuit)) {
+    if (!ReadValveTables(document, circuit) || !ReadPump(document, circuit) ||
+        !ReadPipeSeries(document, circuit.pipeSeries)) {
       return false;
     }
     const Json& sections = document.at("sections");
@@ -491,16 +530,21 @@ class Reader {
     return true;
   }
 
-  // A file of the format's first version holds none of the later keys.
-  bool LaterKeys(const Json& object, const Place& place, std::span<const std::string_view> later) {
-    if (version_ >= 2) {
+  // A file of a version before `since` holds none of that version's keys.
+  bool LaterKeys(const Json& object, const Place& place, std::span<const std::string_view> later,
+                 int since = 2) {
+    if (version_ >= since) {
       return true;
     }
     for (const std::string_view key : later) {
       if (object.contains(key)) {
         Place at = place;
         at.key = key;
-        return Fail(at, kKeyOfLaterVersion);
+        const std::string version = std::to_string(version_);
+        const bool hungarian = CurrentLanguage() == Language::Hungarian;
+        return Fail(at, Filled(kKeyOfLaterVersion,
+                               {std::to_string(since),
+                                hungarian ? (version_ == 1 ? "az " : "a ") + version : version}));
       }
     }
     return true;
@@ -526,8 +570,9 @@ class Reader {
     }
     if (!Keys(object, place, kKeys, kRequired) || !LaterKeys(object, place, kLater) ||
         !Text(object, place, "label", section.label) ||
-        !Item(object, place, "pipeType", PipeTypeKeys(), kNotInList, section.pipeType) ||
-        !Item(object, place, "size", SizeKeys(section.pipeType), kSizeOfOtherType, section.size) ||
+        !Item(object, place, "pipeType", PipeTypeKeys(circuit.pipeSeries), kNotInList, section.pipeType) ||
+        !Item(object, place, "size", SizeKeys(section.pipeType, circuit.pipeSeries), kSizeOfOtherType,
+              section.size) ||
         !Number(object, place, "length_m", section.length) ||
         !Number(object, place, "temperature_C", section.temperature)) {
       return false;
@@ -675,6 +720,60 @@ class Reader {
     });
   }
 
+  // The pipe series (the third version's, and a library's), each with its
+  // sizes.
+  bool ReadPipeSeries(const Json& document, std::vector<PipeSeries>& out) {
+    static constexpr std::string_view kKeys[] = {"name", "source", "roughness_mm", "sizes"};
+    static constexpr std::string_view kSizeKeys[] = {"name", "innerDiameter_mm"};
+    std::unordered_set<std::string> names;
+    return Entries(document, {}, "pipeSeries", kKeys, [&](const Json& entry, Place at) {
+      PipeSeries series;
+      if (!Text(entry, at, "name", series.name) || !Text(entry, at, "source", series.source) ||
+          !Number(entry, at, "roughness_mm", series.roughness)) {
+        return false;
+      }
+      const Json& sizes = entry.at("sizes");
+      at.key = "sizes";
+      if (!sizes.is_array()) {
+        return Fail(at, kNotAList);
+      }
+      // Checked before the sizes are read: a longer list is refused as it stands.
+      if (sizes.size() > kMostSeriesSizes) {
+        return Fail(at, ProblemText({Field::SeriesSizes, Rule::TooManySizes, {}, {}, {}, {}}, separator_));
+      }
+      for (std::size_t i = 0; i < sizes.size(); ++i) {
+        Place row = at;
+        row.key.clear();
+        row.sublist = "sizes";
+        row.subentry = i;
+        if (!sizes.at(i).is_object()) {
+          return Fail(row, kNotAnObject);
+        }
+        SeriesSize size;
+        if (!Keys(sizes.at(i), row, kSizeKeys, kSizeKeys) || !Text(sizes.at(i), row, "name", size.name) ||
+            !Number(sizes.at(i), row, "innerDiameter_mm", size.innerDiameter)) {
+          return false;
+        }
+        series.sizes.push_back(std::move(size));
+      }
+      if (const std::optional<Problem> problem = CheckPipeSeries(series)) {
+        at.key = FieldKey(problem->field);
+        if (problem->entry) {
+          at.sublist = "sizes";
+          at.subentry = problem->entry;
+        }
+        return Fail(at, ProblemText(*problem, separator_));
+      }
+      if (!names.insert(series.name).second) {
+        at.key = "name";
+        return Fail(
+            at, ProblemText({Field::SeriesName, Rule::SeriesNameTwice, {}, {}, series.name, {}}, separator_));
+      }
+      out.push_back(std::move(series));
+      return true;
+    });
+  }
+
   // The pump's curve (the second version's): name, source, three or more
   // points of increasing flow.
   bool ReadPump(const Json& document, Circuit& circuit) {
@@ -783,6 +882,7 @@ class Reader {
   }
 
   static constexpr std::string_view kTopLaterKeys[] = {"flowTolerancePercent", "pump", "valveTables"};
+  static constexpr std::string_view kTopThirdKeys[] = {"pipeSeries"};
 
   std::string_view fileName_;
   std::string_view separator_;
@@ -835,6 +935,46 @@ OrderedJson TablesValue(const std::vector<ValveTable>& valveTables) {
   return tables;
 }
 
+// Pipe series as the file writes them, each with its sizes.
+OrderedJson SeriesValue(const std::vector<PipeSeries>& pipeSeries) {
+  OrderedJson list = OrderedJson::array();
+  for (const PipeSeries& series : pipeSeries) {
+    OrderedJson entry;
+    entry["name"] = series.name;
+    entry["source"] = series.source;
+    entry["roughness_mm"] = NumberValue(series.roughness);
+    OrderedJson sizes = OrderedJson::array();
+    for (const SeriesSize& size : series.sizes) {
+      OrderedJson s;
+      s["name"] = size.name;
+      s["innerDiameter_mm"] = NumberValue(size.innerDiameter);
+      sizes.push_back(std::move(s));
+    }
+    entry["sizes"] = std::move(sizes);
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+// The circuit's series its sections use, in the circuit's order: a file
+// carries those, and no more.
+std::vector<PipeSeries> UsedSeries(const Circuit& circuit) {
+  std::vector<bool> used(circuit.pipeSeries.size(), false);
+  for (const Section& section : circuit.sections) {
+    const int index = section.pipeType - FirstSeriesPosition();
+    if (index >= 0 && index < static_cast<int>(used.size())) {
+      used[static_cast<std::size_t>(index)] = true;
+    }
+  }
+  std::vector<PipeSeries> out;
+  for (std::size_t i = 0; i < used.size(); ++i) {
+    if (used[i]) {
+      out.push_back(circuit.pipeSeries[i]);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 ReadCircuitResult ReadCircuit(std::string_view text, std::string_view fileName,
@@ -863,6 +1003,18 @@ std::string WriteValveLibrary(const std::vector<ValveTable>& tables) {
   return document.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) + "\n";
 }
 
+ReadSeriesLibraryResult ReadSeriesLibrary(std::string_view text, std::string_view fileName) {
+  return Reader(fileName, ",").ReadSeriesLibrary(text);
+}
+
+std::string WriteSeriesLibrary(const std::vector<PipeSeries>& series) {
+  OrderedJson document;
+  document["format"] = kSeriesLibraryFormat;
+  document["version"] = kSeriesLibraryVersion;
+  document["pipeSeries"] = SeriesValue(series);
+  return document.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace) + "\n";
+}
+
 std::string FileProblemMessage(std::string_view fileName, FileProblem problem) {
   std::string reason;
   switch (problem) {
@@ -888,7 +1040,9 @@ std::string FileProblemMessage(std::string_view fileName, FileProblem problem) {
 std::string WriteCircuit(const Circuit& circuit) {
   OrderedJson document;
   document["format"] = kCircuitFormat;
-  document["version"] = kCircuitVersion;
+  // The earliest version that holds what the circuit has, so that an
+  // earlier program still opens a circuit without the later features.
+  document["version"] = UsedSeries(circuit).empty() ? 2 : kCircuitVersion;
   document["name"] = circuit.name;
   document["fluid"] = FluidKey(circuit.fluid);
   document["fittingData"] = InfoOf(circuit.fittingData).key;
@@ -913,6 +1067,10 @@ std::string WriteCircuit(const Circuit& circuit) {
   if (!circuit.valveTables.empty()) {
     document["valveTables"] = TablesValue(circuit.valveTables);
   }
+  const std::vector<PipeSeries> used = UsedSeries(circuit);
+  if (!used.empty()) {
+    document["pipeSeries"] = SeriesValue(used);
+  }
   OrderedJson sections = OrderedJson::array();
   for (const Section& section : circuit.sections) {
     OrderedJson s;
@@ -920,8 +1078,8 @@ std::string WriteCircuit(const Circuit& circuit) {
     if (section.parent) {
       s["parent"] = *section.parent + 1;
     }
-    s["pipeType"] = PipeTypeKey(section.pipeType);
-    s["size"] = SizeKey(section.pipeType, section.size);
+    s["pipeType"] = PipeTypeKey(section.pipeType, circuit.pipeSeries);
+    s["size"] = SizeKey(section.pipeType, section.size, circuit.pipeSeries);
     s["length_m"] = NumberValue(section.length);
     s["temperature_C"] = NumberValue(section.temperature);
     if (section.heat) {

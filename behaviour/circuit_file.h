@@ -16,7 +16,7 @@
 #include "circuit.h"
 
 inline constexpr std::string_view kCircuitFormat = "sorvane-flow-circuit";
-inline constexpr int kCircuitVersion = 2;
+inline constexpr int kCircuitVersion = 3;
 inline constexpr std::string_view kCircuitExtension = ".kor";
 // The largest file read (8 MiB: some twenty thousand sections); a larger
 // one is refused before it is parsed.
@@ -49,6 +49,17 @@ struct ReadValveLibraryResult {
 };
 ReadValveLibraryResult ReadValveLibrary(std::string_view text, std::string_view fileName);
 std::string WriteValveLibrary(const std::vector<ValveTable>& tables);
+
+// The user's library of pipe series (a small file of the same form and
+// limits): its format's name and version, and its series, each checked as
+// a circuit's.
+inline constexpr int kSeriesLibraryVersion = 1;
+struct ReadSeriesLibraryResult {
+  std::optional<std::vector<PipeSeries>> series;
+  std::string message;
+};
+ReadSeriesLibraryResult ReadSeriesLibrary(std::string_view text, std::string_view fileName);
+std::string WriteSeriesLibrary(const std::vector<PipeSeries>& series);
 
 // Why a file could not be read at all, as each face finds out; the message
 // names the file as fileName.

@@ -149,7 +149,8 @@ std::string CircuitReportText(const Circuit& circuit, const CircuitFigures& figu
   }
   rows.push_back(captions);
   for (const std::size_t i : tree.readingOrder) {
-    std::vector<std::string> row = SectionCells(circuit.sections[i], figures.sections[i], decimalSeparator);
+    std::vector<std::string> row =
+        SectionCells(circuit.sections[i], circuit.pipeSeries, figures.sections[i], decimalSeparator);
     row[0] =
         std::string(2 * static_cast<std::size_t>(tree.depth[i]), ' ') + std::to_string(i + 1) + ". " + row[0];
     rows.push_back(std::move(row));
@@ -214,7 +215,7 @@ std::string CircuitReportCsv(const Circuit& circuit, const CircuitFigures& figur
   }
   out += line(captions);
   for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
-    out += line(SectionCells(circuit.sections[i], figures.sections[i], decimalSeparator));
+    out += line(SectionCells(circuit.sections[i], circuit.pipeSeries, figures.sections[i], decimalSeparator));
   }
   out += "\r\n";
   for (const auto& [caption, value] : CircuitFacts(circuit, decimalSeparator)) {
@@ -249,6 +250,9 @@ std::string CircuitReportJson(const Circuit& circuit, const CircuitFigures& figu
     const SectionFigures& f = figures.sections[i];
     nlohmann::ordered_json s;
     s["label"] = circuit.sections[i].label;
+    // As the file names them: a series by its own name.
+    s["pipeType"] = PipeTypeKey(circuit.sections[i].pipeType, circuit.pipeSeries);
+    s["size"] = SizeKey(circuit.sections[i].pipeType, circuit.sections[i].size, circuit.pipeSeries);
     s["flow_m3h"] = f.flow;
     s["velocity_m_s"] = f.calculation.Velocity.ToDouble();
     s["reynolds"] = static_cast<std::int64_t>(f.reynoldsShown);

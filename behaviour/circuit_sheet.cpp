@@ -82,7 +82,8 @@ CircuitSheet MakeCircuitSheet(const Circuit& circuit, const CircuitFigures& figu
   }
   for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
     std::vector<std::string> row{std::to_string(i + 1) + "."};
-    for (std::string& cell : SectionCells(circuit.sections[i], figures.sections[i], decimalSeparator)) {
+    for (std::string& cell :
+         SectionCells(circuit.sections[i], circuit.pipeSeries, figures.sections[i], decimalSeparator)) {
       row.push_back(std::move(cell));
     }
     sheet.rows.push_back(std::move(row));
@@ -109,7 +110,8 @@ std::string CircuitTableText(const Circuit& circuit, const CircuitFigures& figur
   };
   std::string text = line(Captions());
   for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
-    text += line(SectionCells(circuit.sections[i], figures.sections[i], decimalSeparator));
+    text +=
+        line(SectionCells(circuit.sections[i], circuit.pipeSeries, figures.sections[i], decimalSeparator));
   }
   for (const auto& [caption, value] : CircuitTotals(circuit, figures, decimalSeparator)) {
     text += line({caption, value});
@@ -126,7 +128,8 @@ std::string CircuitTableHtml(const Circuit& circuit, const CircuitFigures& figur
   html += "</tr>\n";
   for (std::size_t i = 0; i < circuit.sections.size(); ++i) {
     html += "<tr>";
-    for (const std::string& cell : SectionCells(circuit.sections[i], figures.sections[i], decimalSeparator)) {
+    for (const std::string& cell :
+         SectionCells(circuit.sections[i], circuit.pipeSeries, figures.sections[i], decimalSeparator)) {
       html += HtmlCell("td", cell);
     }
     html += "</tr>\n";

@@ -223,8 +223,8 @@ std::string NewSectionLabel(std::size_t count) {
   return std::string(kNewSectionLabel) + " " + std::to_string(count + 1);
 }
 
-std::vector<std::string> SectionCells(const Section& section, const SectionFigures& figures,
-                                      std::string_view decimalSeparator) {
+std::vector<std::string> SectionCells(const Section& section, std::span<const PipeSeries> series,
+                                      const SectionFigures& figures, std::string_view decimalSeparator) {
   const std::string_view sep = decimalSeparator;
   std::vector<std::string> cells;
   cells.reserve(kColumns.size());
@@ -234,10 +234,10 @@ std::vector<std::string> SectionCells(const Section& section, const SectionFigur
         cells.push_back(section.label);
         break;
       case CircuitColumn::PipeType:
-        cells.emplace_back(PipeTypeText(section.pipeType));
+        cells.emplace_back(PipeTypeText(section.pipeType, series));
         break;
       case CircuitColumn::Size:
-        cells.emplace_back(SizeText(section.pipeType, section.size));
+        cells.emplace_back(SizeText(section.pipeType, section.size, series));
         break;
       case CircuitColumn::Length:
         cells.push_back(FormatNumber(section.length, sep));
@@ -293,7 +293,8 @@ std::vector<std::string> SectionViewCells(const Circuit& circuit, const CircuitF
                                           const ResolvedTerminal* resolved,
                                           std::string_view decimalSeparator) {
   const SectionFigures& own = figures.sections[section];
-  std::vector<std::string> cells = SectionCells(circuit.sections[section], own, decimalSeparator);
+  std::vector<std::string> cells =
+      SectionCells(circuit.sections[section], circuit.pipeSeries, own, decimalSeparator);
   cells.push_back(ShareText(own.totalPa, figures.totalPa, decimalSeparator));
   const PresettingFigures* p = terminal != nullptr && terminal->presetting ? &*terminal->presetting : nullptr;
   if (p != nullptr) {

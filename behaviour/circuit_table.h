@@ -65,8 +65,8 @@ std::span<const CircuitColumnInfo> CircuitViewColumns();
 // A section's row: one text for each column, in CircuitColumns() order.
 // The heat output and difference are empty where the section has its own
 // flow; the gradient is "-" from 10 000 Pa/m, as the window writes it.
-std::vector<std::string> SectionCells(const Section& section, const SectionFigures& figures,
-                                      std::string_view decimalSeparator);
+std::vector<std::string> SectionCells(const Section& section, std::span<const PipeSeries> series,
+                                      const SectionFigures& figures, std::string_view decimalSeparator);
 
 // The same with the texts of the windows' own columns after them, in
 // CircuitViewColumns() order: the share of the circuit's loss, and for a

@@ -49,12 +49,14 @@ inline constexpr Wording kFileNotCircuit{
     "nem körfájl (a „format” nem „sorvane-flow-circuit”)",
     "is not a circuit file (its “format” is not “sorvane-flow-circuit”)"};
 inline constexpr Wording kFileTooNew{
-    "a program egy újabb változatának formátuma ({}. változat); ez a program az 1. és a 2. változatot "
-    "olvassa",
-    "is in the format of a later version of the program (version {}); this program reads versions 1 and 2"};
+    "a program egy újabb változatának formátuma ({}. változat); ez a program az 1., a 2. és a 3. "
+    "változatot olvassa",
+    "is in the format of a later version of the program (version {}); this program reads versions 1 to 3"};
+// The later version, then the file's: with its article in Hungarian ("az 1",
+// "a 2"), the number alone in English.
 inline constexpr Wording kKeyOfLaterVersion{
-    "a formátum 2. változatának kulcsa, az 1. változatú fájlban nem állhat",
-    "is a key of version 2 of the format and cannot stand in a version 1 file"};
+    "a formátum {}. változatának kulcsa, {}. változatú fájlban nem állhat",
+    "is a key of version {} of the format and cannot stand in a version {} file"};
 inline constexpr Wording kFlowOrHeatOrBranches{
     "vagy „flow_m3h”, vagy „heatOutput_kW” és „temperatureDifference_K” kell, vagy egyik sem (az ágak "
     "összege)",

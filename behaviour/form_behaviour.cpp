@@ -113,21 +113,35 @@ std::optional<Refusal> FormBehaviour::CheckField(InputField field, std::string_v
                  RestoredText(field, RememberedText(field), StartupValue(field), separator_)};
 }
 
+void FormBehaviour::SetPipeSeries(std::vector<PipeSeries> series) { series_ = std::move(series); }
+
+std::vector<std::string_view> FormBehaviour::PipeTypeItems() const { return ::PipeTypeItems(series_); }
+
+std::vector<std::string_view> FormBehaviour::SizeItems(int pipeType) const {
+  return ::SizeItems(pipeType, series_);
+}
+
+std::optional<PipeSeries> FormBehaviour::SeriesOf(int pipeType) const {
+  if (const PipeSeries* series = SeriesAt(series_, pipeType)) {
+    return *series;
+  }
+  return std::nullopt;
+}
+
 CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
   CalculateOutcome out;
-  const PipeType* pipe = PipeTypeAt(request.pipeType);
-  if (pipe == nullptr) {
+  if (!IsPipeType(request.pipeType, series_)) {
     out.stopped = Message{MessageIcon::Warning, kProgramName, std::string(kChoosePipeType)};
     out.steps = {MessageStep(*out.stopped)};
     return out;
   }
   out.pipeType = request.pipeType;
   out.steps.push_back(Step(ShowStep::PipePicture));
-  const bool sizeChosen = request.size >= 0 && request.size < static_cast<int>(pipe->sizes.size());
-  if (sizeChosen) {
-    const PipeSize& size = pipe->sizes[static_cast<std::size_t>(request.size)];
-    innerDiameter_ = size.InnerDiameter;
-    smoothnessRatio_ = size.SmoothnessRatio;
+  const std::optional<PipeBore> bore = BoreAt(series_, request.pipeType, request.size);
+  const bool sizeChosen = bore.has_value();
+  if (bore) {
+    innerDiameter_ = bore->innerDiameter;
+    smoothnessRatio_ = bore->smoothnessRatio;
   }
   const FluidCoefficients* fluid = FluidAt(request.fluid);
   if (innerDiameter_.Count() <= 0 || fluid == nullptr) {
@@ -145,7 +159,8 @@ CalculateOutcome FormBehaviour::Calculate(const CalculateRequest& request) {
               sizeChosen ? request.size : -1,
               CalcInputs{*fluid, innerDiameter_, smoothnessRatio_, temperature_, flowRate_, pipeLength_},
               std::nullopt,
-              request.calculatedAt};
+              request.calculatedAt,
+              SeriesOf(request.pipeType)};
   // The heat output stands beside the flow while it still gives that flow.
   if (heatSource_ &&
       Fixed4::FromDouble(
@@ -182,10 +197,17 @@ CalcResults FormBehaviour::RecordLastRun() {
   // The core's figures are a pure function of the inputs: calculated again,
   // they are the same, and only the texts follow the language and separator.
   CalcResults r = ::Calculate(run.inputs, separator_);
-  const std::vector<std::string_view> sizes = SizeItems(run.pipeType);
+  // The series as it was calculated, though the library has changed since.
+  std::vector<PipeSeries> series;
+  int pipeType = run.pipeType;
+  if (run.series) {
+    series.push_back(*run.series);
+    pipeType = FirstSeriesPosition();
+  }
+  const std::vector<std::string_view> sizes = ::SizeItems(pipeType, series);
   RecordedInputs inputs{
       std::string(FluidItems()[static_cast<std::size_t>(run.fluid)]),
-      std::string(PipeTypeItems()[static_cast<std::size_t>(run.pipeType)]),
+      std::string(PipeTypeText(pipeType, series)),
       run.size >= 0 ? std::string(sizes[static_cast<std::size_t>(run.size)]) : std::string(),
       FormatNumber(run.inputs.PipeLength, separator_),
       FormatNumber(run.inputs.FlowRate, separator_),
@@ -234,13 +256,12 @@ Fixed4 FormBehaviour::TemperatureOnWindow(std::string_view temperatureText) cons
 
 std::vector<SizePreview> FormBehaviour::PreviewSizes(int fluid, int pipeType, std::string_view flowText,
                                                      std::string_view temperatureText) const {
-  const PipeType* type = PipeTypeAt(pipeType);
   const FluidCoefficients* coefficients = FluidAt(fluid);
-  if (type == nullptr || coefficients == nullptr) {
+  if (coefficients == nullptr) {
     return {};
   }
-  return ::PreviewSizes(*coefficients, *type, TemperatureOnWindow(temperatureText), FlowOnWindow(flowText),
-                        separator_);
+  return ::PreviewSizes(*coefficients, pipeType, series_, TemperatureOnWindow(temperatureText),
+                        FlowOnWindow(flowText), separator_);
 }
 
 double FormBehaviour::FlowOnWindow(std::string_view flowText) const {

@@ -119,6 +119,17 @@ class FormBehaviour {
   // that takes its place. The field counts as checked afterwards.
   std::optional<Refusal> CheckField(InputField field, std::string_view text);
 
+  // The user's pipe series: the pipe type list offers them after the
+  // catalogue's types, by list position from FirstSeriesPosition() on.
+  void SetPipeSeries(std::vector<PipeSeries> series);
+  [[nodiscard]] const std::vector<PipeSeries>& PipeSeriesOffered() const { return series_; }
+  // The pipe type list's texts and a pipe type's sizes, in list order.
+  [[nodiscard]] std::vector<std::string_view> PipeTypeItems() const;
+  [[nodiscard]] std::vector<std::string_view> SizeItems(int pipeType) const;
+  // The series at a list position, for a circuit to hold; none for a
+  // catalogue type.
+  [[nodiscard]] std::optional<PipeSeries> SeriesOf(int pipeType) const;
+
   CalculateOutcome Calculate(const CalculateRequest& request);
 
   // Each size's figures of the pipe type for the fluid, flow and
@@ -189,6 +200,7 @@ class FormBehaviour {
     CalcInputs inputs;
     std::optional<HeatSource> heat;  // where the flow came from, while it gives it
     std::string calculatedAt;
+    std::optional<PipeSeries> series;  // the series calculated, where the pipe type was one
   };
   // The flow on the window: its text where the flow field would accept it,
   // else the remembered value.
@@ -198,6 +210,7 @@ class FormBehaviour {
   [[nodiscard]] static std::vector<std::string> RowTexts(const CalcResults& results);
 
   [[nodiscard]] std::string RememberedText(InputField field) const;
+  std::vector<PipeSeries> series_;
   // The temperature on the window: its text where the temperature field
   // would accept it, else the remembered value.
   [[nodiscard]] Fixed4 TemperatureOnWindow(std::string_view temperatureText) const;

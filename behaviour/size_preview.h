@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include <span>
+
 #include "catalogue.h"
 #include "fixed4.h"
+#include "pipe_series.h"
 #include "pressure_loss.h"
 
 struct SizePreview {
@@ -21,5 +24,8 @@ struct SizePreview {
   std::string description;
 };
 
-std::vector<SizePreview> PreviewSizes(const FluidCoefficients& fluid, const PipeType& type,
-                                      Fixed4 temperature, double flow, std::string_view decimalSeparator);
+// Each size of the pipe type at a list position (the catalogue's, then the
+// series given); none for a position that is not a type.
+std::vector<SizePreview> PreviewSizes(const FluidCoefficients& fluid, int pipeType,
+                                      std::span<const PipeSeries> series, Fixed4 temperature, double flow,
+                                      std::string_view decimalSeparator);

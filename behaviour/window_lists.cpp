@@ -50,12 +50,21 @@ std::string_view FluidKey(int fluid) {
   return coefficients != nullptr ? coefficients->name : std::string_view();
 }
 
-std::string_view PipeTypeKey(int pipeType) {
+std::string_view PipeTypeKey(int pipeType, std::span<const PipeSeries> series) {
+  if (const PipeSeries* own = SeriesAt(series, pipeType)) {
+    return own->name;
+  }
   const PipeType* type = PipeTypeAt(pipeType);
   return type != nullptr ? type->name : std::string_view();
 }
 
-std::string_view SizeKey(int pipeType, int size) {
+std::string_view SizeKey(int pipeType, int size, std::span<const PipeSeries> series) {
+  if (const PipeSeries* own = SeriesAt(series, pipeType)) {
+    if (size < 0 || size >= static_cast<int>(own->sizes.size())) {
+      return {};
+    }
+    return own->sizes[static_cast<std::size_t>(size)].name;
+  }
   const PipeType* type = PipeTypeAt(pipeType);
   if (type == nullptr || size < 0 || size >= static_cast<int>(type->sizes.size())) {
     return {};
@@ -71,17 +80,24 @@ std::vector<std::string_view> FluidKeys() {
   return items;
 }
 
-std::vector<std::string_view> PipeTypeKeys() {
+std::vector<std::string_view> PipeTypeKeys(std::span<const PipeSeries> series) {
   std::vector<std::string_view> items;
   for (const PipeType& type : PipeTypes()) {
     items.push_back(type.name);
   }
+  for (const PipeSeries& own : series) {
+    items.push_back(own.name);
+  }
   return items;
 }
 
-std::vector<std::string_view> SizeKeys(int pipeType) {
+std::vector<std::string_view> SizeKeys(int pipeType, std::span<const PipeSeries> series) {
   std::vector<std::string_view> items;
-  if (const PipeType* type = PipeTypeAt(pipeType)) {
+  if (const PipeSeries* own = SeriesAt(series, pipeType)) {
+    for (const SeriesSize& size : own->sizes) {
+      items.push_back(size.name);
+    }
+  } else if (const PipeType* type = PipeTypeAt(pipeType)) {
     for (const PipeSize& size : type->sizes) {
       items.push_back(size.text);
     }
@@ -96,18 +112,18 @@ std::string_view FluidText(int fluid) {
   return FluidKey(fluid);
 }
 
-std::string_view PipeTypeText(int pipeType) {
+std::string_view PipeTypeText(int pipeType, std::span<const PipeSeries> series) {
   if (PipeTypeAt(pipeType) != nullptr && English()) {
     return kEnglishPipeTypes.at(static_cast<std::size_t>(pipeType));
   }
-  return PipeTypeKey(pipeType);
+  return PipeTypeKey(pipeType, series);
 }
 
-std::string_view SizeText(int pipeType, int size) {
-  if (!SizeKey(pipeType, size).empty() && English()) {
+std::string_view SizeText(int pipeType, int size, std::span<const PipeSeries> series) {
+  if (PipeTypeAt(pipeType) != nullptr && !SizeKey(pipeType, size).empty() && English()) {
     return EnglishSize(static_cast<std::size_t>(pipeType), static_cast<std::size_t>(size));
   }
-  return SizeKey(pipeType, size);
+  return SizeKey(pipeType, size, series);
 }
 
 std::vector<std::string_view> FluidItems() {
@@ -118,27 +134,34 @@ std::vector<std::string_view> FluidItems() {
   return items;
 }
 
-std::vector<std::string_view> PipeTypeItems() {
+std::vector<std::string_view> PipeTypeItems(std::span<const PipeSeries> series) {
   std::vector<std::string_view> items;
-  for (int i = 0; i < static_cast<int>(PipeTypes().size()); ++i) {
-    items.push_back(PipeTypeText(i));
+  const int count = FirstSeriesPosition() + static_cast<int>(series.size());
+  for (int i = 0; i < count; ++i) {
+    items.push_back(PipeTypeText(i, series));
   }
   return items;
 }
 
-std::vector<std::string_view> SizeItems(int pipeType) {
+std::vector<std::string_view> SizeItems(int pipeType, std::span<const PipeSeries> series) {
   std::vector<std::string_view> items;
-  if (const PipeType* type = PipeTypeAt(pipeType)) {
-    for (int i = 0; i < static_cast<int>(type->sizes.size()); ++i) {
-      items.push_back(SizeText(pipeType, i));
-    }
+  const int count = SizeCountAt(series, pipeType).value_or(0);
+  for (int i = 0; i < count; ++i) {
+    items.push_back(SizeText(pipeType, i, series));
   }
   return items;
 }
 
-int DefaultSizeOf(int pipeType) {
+int DefaultSizeOf(int pipeType, std::span<const PipeSeries> series) {
+  if (SeriesAt(series, pipeType) != nullptr) {
+    return 0;
+  }
   const PipeType* type = PipeTypeAt(pipeType);
   return type != nullptr ? type->defaultSize : -1;
+}
+
+bool IsPipeType(int pipeType, std::span<const PipeSeries> series) {
+  return SizeCountAt(series, pipeType).has_value();
 }
 
 std::optional<PipePicture> PictureOf(int pipeType) {

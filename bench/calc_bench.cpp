@@ -58,7 +58,7 @@ void BM_PreviewSizes_Copper(benchmark::State& state) {
   const PipeType& copper = PipeTypes()[0];
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     benchmark::DoNotOptimize(
-        PreviewSizes(kStartUp.fluid, copper, kStartUp.Temperature, kStartUp.FlowRate, ","));
+        PreviewSizes(kStartUp.fluid, 0, {}, kStartUp.Temperature, kStartUp.FlowRate, ","));
   }
   state.counters["sizes"] = static_cast<double>(copper.sizes.size());
 }

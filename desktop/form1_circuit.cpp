@@ -82,10 +82,12 @@ void Form1::OfferCircuitRecovery() {
 
 SectionOffer Form1::SectionInputs() const {
   const int fluid = fluidList_->currentIndex();
-  return {fluid, behaviour_.SectionFromInputs(fluid, pipeTypeList_->currentIndex(), sizeList_->currentIndex(),
-                                              FieldText(Field(InputField::Temperature)).toStdString(),
-                                              FieldText(Field(InputField::Flow)).toStdString(),
-                                              FieldText(Field(InputField::Length)).toStdString())};
+  return {fluid,
+          behaviour_.SectionFromInputs(fluid, pipeTypeList_->currentIndex(), sizeList_->currentIndex(),
+                                       FieldText(Field(InputField::Temperature)).toStdString(),
+                                       FieldText(Field(InputField::Flow)).toStdString(),
+                                       FieldText(Field(InputField::Length)).toStdString()),
+          behaviour_.SeriesOf(pipeTypeList_->currentIndex())};
 }
 
 // Closing the window ends the program; a circuit with unsaved changes is

@@ -238,7 +238,8 @@ class CircuitPage {
   val InsertFromCalculation(int selected, const FormBehaviour& form, int fluid, int type, int size,
                             const std::string& temperature, const std::string& flow,
                             const std::string& length) {
-    const SectionOffer offer{fluid, form.SectionFromInputs(fluid, type, size, temperature, flow, length)};
+    const SectionOffer offer{fluid, form.SectionFromInputs(fluid, type, size, temperature, flow, length),
+                             form.SeriesOf(type)};
     return PlacedValue(editor_.InsertFromCalculation(Selected(selected), offer, kSectionFromCalculation));
   }
   void RemoveSection(int section) { editor_.RemoveSection(At(section)); }

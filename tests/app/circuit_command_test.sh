@@ -52,7 +52,7 @@ assert [x["total_Pa"] for x in s] == [24200, 33160]
 assert s[1] == {**s[1], "flow_m3h": 1.1313, "velocity_m_s": 0.6251, "reynolds": 2638, "gradient_Pa_m": 714,
                 "tooHigh": False, "friction_Pa": 10715, "local_Pa": 1164, "valves_Pa": 21281,
                 "components_Pa": 0, "band": "slightly_high"}, s[1]
-assert list(s[0]) == ["label", "flow_m3h", "velocity_m_s", "reynolds", "gradient_Pa_m", "tooHigh", "friction_Pa",
+assert list(s[0]) == ["label", "pipeType", "size", "flow_m3h", "velocity_m_s", "reynolds", "gradient_Pa_m", "tooHigh", "friction_Pa",
                       "fittingsZeta", "local_Pa", "valves_Pa", "components_Pa", "total_Pa", "band", "parent"]
 ' "$work/out" -- "the JSON object"
 fi
@@ -102,6 +102,19 @@ fi
 if run 0 hu_HU.UTF-8 --circuit "$circuits/tree-v2.kor" --csv; then
   check has out '5. szakasz („Radiátor B”);0,0523;8321;Radiátorszelep, 8 állás;2993;0,3;3;0,31;2808;0,0544;104' \
     -- "the terminals' table in the CSV"
+fi
+# Pipe series: the file carries them, so no library is needed; the JSON
+# names a series section's pipe type by the series' name.
+if run 0 hu_HU.UTF-8 --circuit "$circuits/series-v3.kor" --json; then
+  check python3 -c '
+import json, sys
+d = json.load(open(sys.argv[1]))
+s = d["sections"]
+assert [(x["pipeType"], x["size"]) for x in s[1:3]] == [("Többrétegű cső (PE-X/Al/PE-X)", "26 x 3 mm"),
+                                                       ("PE-X cső", "16 x 2 mm")], s
+assert s[0]["pipeType"] == "Vörösrézcső" and s[2]["velocity_m_s"] == 0.2567, s
+assert d["total_Pa"] == 9706 and d["index"] == 3, d
+' "$work/out" -- "a circuit of pipe series in the JSON object"
 fi
 if run 1 hu_HU.UTF-8 --circuit "$work/missing.kor"; then
   check has err "sorvane-flow: „$work/missing.kor”: nem olvasható" -- "a missing file"

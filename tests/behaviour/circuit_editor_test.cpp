@@ -132,14 +132,14 @@ TEST_F(CircuitEditorTest, NewSectionsGoAfterTheSelectedOne) {
 TEST_F(CircuitEditorTest, ASectionFromTheCalculation) {
   FormBehaviour window(",");
   editor.New();
-  const SectionOffer zero{4, window.SectionFromInputs(4, 0, 3, "40", "0,6", "0")};
+  const SectionOffer zero{4, window.SectionFromInputs(4, 0, 3, "40", "0,6", "0"), std::nullopt};
   const CircuitEditor::Placed refused = editor.InsertFromCalculation(std::nullopt, zero, kSectionFromWindow);
   ASSERT_TRUE(refused.refusal);
   EXPECT_EQ(refused.refusal->message.text, kLengthNotPositive);
   EXPECT_TRUE(editor.Get().sections.empty());
   EXPECT_EQ(editor.Get().fluid, kStartupFluid);
   EXPECT_FALSE(editor.Modified());
-  const SectionOffer water{0, window.SectionFromInputs(0, 0, 3, "60", "1,5", "25")};
+  const SectionOffer water{0, window.SectionFromInputs(0, 0, 3, "60", "1,5", "25"), std::nullopt};
   const CircuitEditor::Placed taken = editor.InsertFromCalculation(std::nullopt, water, kSectionFromWindow);
   ASSERT_FALSE(taken.refusal) << taken.refusal->message.text;
   EXPECT_EQ(taken.position, 0U);

@@ -190,7 +190,7 @@ TEST(Circuit, ATooHighGradientIsFlaggedAndStillCounted) {
   EXPECT_TRUE(figures.sections[0].calculation.TooHigh);
   EXPECT_EQ(figures.sections[0].gradientShown, 14442);
   EXPECT_EQ(figures.sections[0].frictionPa, 144424);
-  EXPECT_EQ(SectionCells(section, figures.sections[0], ",")[9], "-");
+  EXPECT_EQ(SectionCells(section, {}, figures.sections[0], ",")[9], "-");
   EXPECT_NE(CircuitReportJson(circuit, figures).find("\"gradient_Pa_m\": 14442,"), std::string::npos);
   EXPECT_NE(CircuitReportJson(circuit, figures).find("\"tooHigh\": true,"), std::string::npos);
 }
@@ -226,8 +226,9 @@ TEST(CircuitFile, RefusesWhatTheFormatOrTheWindowsRulesDoNotAllow) {
       {"[]", "„kor.kor”: nem körfájl (a „format” nem „sorvane-flow-circuit”)"},
       {R"({"format": "other", "version": 1})",
        "„kor.kor”: nem körfájl (a „format” nem „sorvane-flow-circuit”)"},
-      {R"({"format": "sorvane-flow-circuit", "version": 3, "future": true})",
-       "„kor.kor”: a program egy újabb változatának formátuma (3. változat); ez a program az 1. és a 2. "
+      {R"({"format": "sorvane-flow-circuit", "version": 4, "future": true})",
+       "„kor.kor”: a program egy újabb változatának formátuma (4. változat); ez a program az 1., a 2. és a "
+       "3. "
        "változatot olvassa"},
       {R"({"format": "sorvane-flow-circuit", "version": 1.5})",
        "„kor.kor”: „version”: egész számnak kell lennie"},

@@ -245,7 +245,7 @@ class CircuitWindowTest : public QObject {
     QCOMPARE(boxes.Seen()[0].text,
              QStringLiteral(
                  "„rossz.kor”: a program egy újabb változatának formátuma (7. változat); ez a program az "
-                 "1. és a 2. változatot olvassa"));
+                 "1., a 2. és a 3. változatot olvassa"));
     QCOMPARE(Total(), Local(QStringLiteral("19,238")));
     QVERIFY(window_->FilePath().endsWith(QStringLiteral("heating-v1.kor")));
   }
