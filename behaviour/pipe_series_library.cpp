@@ -59,7 +59,8 @@ std::string_view Written(const SeriesForm& form, const std::vector<std::size_t>&
     case Field::SeriesSizeName:
     case Field::SeriesDiameter:
       if (problem.entry && *problem.entry < rows.size()) {
-        return form.sizes[rows[*problem.entry]][problem.field == Field::SeriesSizeName ? 0 : 1];
+        const FormRow& row = form.sizes[rows[*problem.entry]];
+        return problem.field == Field::SeriesSizeName ? row.first : row.second;
       }
       return {};
     default:
@@ -120,7 +121,8 @@ SeriesLibraryChange SaveSeries(std::vector<PipeSeries> library, const SeriesForm
   series.roughness = *roughness;
   std::vector<std::size_t> rows;  // the form's row of each size
   for (std::size_t i = 0; i < form.sizes.size(); ++i) {
-    const auto& [name, diameter] = form.sizes[i];
+    const std::string& name = form.sizes[i].first;
+    const std::string& diameter = form.sizes[i].second;
     if (name.empty() && diameter.empty()) {
       continue;
     }

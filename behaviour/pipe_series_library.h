@@ -4,7 +4,6 @@
 // field, the row and what the user wrote, the library left as it was.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,13 +12,14 @@
 
 #include "messages.h"
 #include "pipe_series.h"
+#include "presetting_inputs.h"
 
 // The dialog's texts for a series.
 struct SeriesForm {
   std::string name;
   std::string source;
   std::string roughness;                          // mm
-  std::vector<std::array<std::string, 2>> sizes;  // each size's name and inner diameter [mm]
+  std::vector<FormRow> sizes;  // each size's name and inner diameter [mm]
 };
 // A series' texts, numbers written with the separator given.
 SeriesForm FormOfSeries(const PipeSeries& series, std::string_view decimalSeparator);

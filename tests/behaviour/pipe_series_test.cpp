@@ -159,7 +159,7 @@ TEST(PipeSeriesLibrary, TheDialogsChangesAreCheckedWholeAndRefusedNamingWhatWasW
   const std::vector<PipeSeries> library{Ready(0)};
   SeriesForm form = FormOfSeries(Ready(2), ",");
   EXPECT_EQ(form.roughness, "0,007");
-  EXPECT_EQ(form.sizes[5][1], "41");
+  EXPECT_EQ(form.sizes[5].second, "41");
   form.name = "Saját többrétegű";
   form.sizes.push_back({"", ""});  // the table's empty last row is no size
   const SeriesLibraryChange saved = SaveSeries(library, form, std::nullopt, ",");
@@ -176,10 +176,10 @@ TEST(PipeSeriesLibrary, TheDialogsChangesAreCheckedWholeAndRefusedNamingWhatWasW
       {[](SeriesForm& f) { f.roughness = "0.007"; }, "Abszolút érdesség [mm]: „0.007”: Kérem adjon meg számot!"},
       {[](SeriesForm& f) { f.roughness = "7"; },
        "Abszolút érdesség [mm]: „7”: az abszolút érdesség 0,0001 és 5 mm között lehet"},
-      {[](SeriesForm& f) { f.sizes[2][1] = "15"; },
+      {[](SeriesForm& f) { f.sizes[2].second = "15"; },
        "Belső átmérő [mm], 3. sor: „15”: a belső átmérő méretről méretre nőjön!"},
-      {[](SeriesForm& f) { f.sizes[3][1] = "x"; }, "Belső átmérő [mm], 4. sor: „x”: Kérem adjon meg számot!"},
-      {[](SeriesForm& f) { f.sizes[1][0] = "16 x 2 mm"; },
+      {[](SeriesForm& f) { f.sizes[3].second = "x"; }, "Belső átmérő [mm], 4. sor: „x”: Kérem adjon meg számot!"},
+      {[](SeriesForm& f) { f.sizes[1].first = "16 x 2 mm"; },
        "Méret (ahogy a csövön áll), 2. sor: „16 x 2 mm”: két méret neve is „16 x 2 mm”"},
       {[](SeriesForm& f) { f.source.clear(); },
        "Forrás: meg kell adni a csősorozat forrását (a gyártó táblázata vagy a szabvány)"},
