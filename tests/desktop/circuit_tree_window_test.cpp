@@ -33,6 +33,7 @@
 #include "circuit_table_model.h"
 #include "circuit_window.h"
 #include "form1.h"
+#include "in_dialog.h"
 #include "message_box_catcher.h"
 #include "presetting_list.h"
 #include "presetting_printing.h"
@@ -51,29 +52,6 @@ int ColumnOf(CircuitColumn column) {
   }
   return -1;
 }
-
-// Does what a person would in the next modal dialog of this type, once it
-// is up.
-template <typename Dialog>
-class InDialog : public QObject {
- public:
-  explicit InDialog(std::function<void(Dialog*)> act) : act_(std::move(act)) {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-        timer_.stop();
-        act_(dialog);
-        done_ = true;
-      }
-    });
-    timer_.start(5);
-  }
-  [[nodiscard]] bool Done() const { return done_; }
-
- private:
-  std::function<void(Dialog*)> act_;
-  QTimer timer_;
-  bool done_ = false;
-};
 
 }  // namespace
 
