@@ -105,12 +105,11 @@ QWidget* CircuitCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
   }
   auto* list = new QComboBox(parent);
   const std::size_t section = SectionAt(index);
-  const Section& s = document_.Get().sections[section];
   if (input == CellInput::SizeList) {
     MakeSizeListColumns(list, QStringLiteral("sizes"));
   }
   for (const std::string_view item :
-       input == CellInput::PipeTypeList ? PipeTypeItems() : SizeItems(s.pipeType)) {
+       input == CellInput::PipeTypeList ? document_.PipeTypeItems() : document_.SizeItems(section)) {
     list->addItem(ToQString(item));
   }
   if (input == CellInput::SizeList) {

@@ -30,6 +30,7 @@
 #include "form1_style.h"
 #include "language_switch.h"
 #include "message_box.h"
+#include "pipe_series_store.h"
 #include "qt_text.h"
 #include "section_details.h"
 #include "spoken_texts.h"
@@ -139,8 +140,12 @@ CircuitWindow::CircuitWindow(QWidget* parent, CalculationSource calculation)
   setCentralWidget(central);
   BuildMenus();
   ReadLibrary();
+  editor_.SetSeriesLibrary(PipeSeriesStore::Instance().Series());
   ShowCircuit();
   connect(&LanguageSwitch::Instance(), &LanguageSwitch::Changed, this, &CircuitWindow::LanguageChanged);
+  // The pipe type lists offer the library's series as it becomes.
+  connect(&PipeSeriesStore::Instance(), &PipeSeriesStore::Changed, this,
+          [this] { editor_.SetSeriesLibrary(PipeSeriesStore::Instance().Series()); });
   setFocusProxy(table_);
   // Wide enough for every column of a circuit's table at 100 %; a smaller
   // screen takes it in as it is (KeepOnScreen).

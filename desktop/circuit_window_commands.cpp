@@ -20,6 +20,8 @@
 #include "circuit_texts.h"
 #include "circuit_window.h"
 #include "language_switch.h"
+#include "pipe_series_dialog.h"
+#include "pipe_series_texts.h"
 #include "qt_text.h"
 #include "spoken_texts.h"
 #include "window_texts.h"
@@ -98,6 +100,12 @@ void CircuitWindow::BuildMenus() {
   edit->addSeparator();
   action(edit, kPumpCommand, {}, [this] { EditPump(); });
   action(edit, kNewValveTable, {}, [this] { EditValveTable(std::nullopt); });
+  action(edit, kSeriesCommand, {}, [this] {
+    if (TakeTyping()) {
+      PipeSeriesDialog dialog(editor_.Separator(), this);
+      dialog.exec();
+    }
+  });
   edit->addSeparator();
   QAction* copy =
       action(edit, kCopyCircuit, QKeySequence::keyBindings(QKeySequence::Copy), [this] { CopyTable(); });

@@ -33,6 +33,8 @@
 #include "number_language.h"
 #include "pick_list.h"
 #include "picture_box.h"
+#include "pipe_series_dialog.h"
+#include "pipe_series_store.h"
 #include "qt_text.h"
 #include "shape.h"
 #include "size_list_columns.h"
@@ -86,8 +88,10 @@ Form1::Form1(QWidget* parent)
     button->installEventFilter(this);
   }
 
+  behaviour_.SetPipeSeries(PipeSeriesStore::Instance().Series());
   StartUp();
   connect(&LanguageSwitch::Instance(), &LanguageSwitch::Changed, this, &Form1::LanguageChanged);
+  connect(&PipeSeriesStore::Instance(), &PipeSeriesStore::Changed, this, &Form1::PipeSeriesChanged);
   calculateButton_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -108,8 +112,44 @@ void Form1::LanguageChanged() {
     }
   };
   rename(fluidList_, FluidItems());
-  rename(pipeTypeList_, PipeTypeItems());
-  rename(sizeList_, SizeItems(pipeTypeList_->currentIndex()));
+  rename(pipeTypeList_, behaviour_.PipeTypeItems());
+  rename(sizeList_, behaviour_.SizeItems(pipeTypeList_->currentIndex()));
+}
+
+// The library changed: the list offers its series after the catalogue's
+// types. The choice stays where its type (by name) and size still are;
+// where a series left, the start-up type is chosen again.
+void Form1::PipeSeriesChanged() {
+  const QString type = pipeTypeList_->currentText();
+  const QString size = sizeList_->currentText();
+  behaviour_.SetPipeSeries(PipeSeriesStore::Instance().Series());
+  const std::vector<std::string_view> items = behaviour_.PipeTypeItems();
+  int chosen = kStartupPipeType;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (ToQString(items[i]) == type) {
+      chosen = static_cast<int>(i);
+    }
+  }
+  {
+    const QSignalBlocker block(pipeTypeList_);
+    pipeTypeList_->clear();
+    for (const std::string_view item : items) {
+      pipeTypeList_->addItem(ToQString(item));
+    }
+    pipeTypeList_->setCurrentIndex(-1);
+  }
+  pipeTypeList_->setCurrentIndex(chosen);  // runs PipeTypeChosen
+  if (const int kept = sizeList_->findText(size); kept >= 0 && ToQString(items[chosen]) == type) {
+    sizeList_->setCurrentIndex(kept);
+  }
+}
+
+void Form1::EditPipeSeries() {
+  if (messageOpen_) {
+    return;
+  }
+  PipeSeriesDialog dialog(behaviour_.Separator(), this);
+  dialog.exec();
 }
 
 void Form1::StartUp() {
@@ -122,7 +162,7 @@ void Form1::StartUp() {
     // Filling the list selects its first item; only the start-up selection
     // below is a pipe-type change.
     const QSignalBlocker block(pipeTypeList_);
-    for (const std::string_view type : PipeTypeItems()) {
+    for (const std::string_view type : behaviour_.PipeTypeItems()) {
       pipeTypeList_->addItem(ToQString(type));
     }
     pipeTypeList_->setCurrentIndex(-1);
@@ -178,14 +218,14 @@ void Form1::ShowPipePicture(int pipeType) {
 void Form1::PipeTypeChosen() {
   sizeList_->clear();
   const int type = pipeTypeList_->currentIndex();
-  if (!PictureOf(type)) {
+  if (!IsPipeType(type, behaviour_.PipeSeriesOffered())) {
     return;  // no pipe type chosen
   }
   ShowPipePicture(type);
-  for (const std::string_view size : SizeItems(type)) {
+  for (const std::string_view size : behaviour_.SizeItems(type)) {
     sizeList_->addItem(ToQString(size));
   }
-  sizeList_->setCurrentIndex(DefaultSizeOf(type));
+  sizeList_->setCurrentIndex(DefaultSizeOf(type, behaviour_.PipeSeriesOffered()));
 }
 
 void Form1::ShowSizePreview() {

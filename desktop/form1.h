@@ -132,6 +132,8 @@ class Form1 : public QWidget {
   // The user chose another language: the lists' items, the fields' numbers
   // and the last calculation's values are written again in it.
   void LanguageChanged();
+  void PipeSeriesChanged();
+  void EditPipeSeries();
 
   FormBehaviour behaviour_;
   SpokenTexts* texts_ = nullptr;
@@ -142,6 +144,7 @@ class Form1 : public QWidget {
   QAction* printAction_ = nullptr;
   QAction* heatFlowAction_ = nullptr;
   QAction* circuitAction_ = nullptr;
+  QAction* seriesAction_ = nullptr;
   CircuitWindow* circuitWindow_ = nullptr;
   QMenu* contextMenu_ = nullptr;
   bool messageOpen_ = false;

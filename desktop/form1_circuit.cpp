@@ -19,6 +19,7 @@
 #include "form1.h"
 #include "message_box.h"
 #include "pick_list.h"
+#include "pipe_series_texts.h"
 #include "qt_text.h"
 #include "spoken_texts.h"
 #include "window_texts.h"
@@ -45,6 +46,9 @@ void Form1::BuildCircuitAction() {
   circuitAction_->setShortcutVisibleInContextMenu(true);
   connect(circuitAction_, &QAction::triggered, this, [this] { (void)ShowCircuitWindow(); });
   addAction(circuitAction_);
+  seriesAction_ = new QAction(this);
+  texts_->Say(seriesAction_, "text", kSeriesCommand);
+  connect(seriesAction_, &QAction::triggered, this, &Form1::EditPipeSeries);
   setAcceptDrops(true);
 }
 

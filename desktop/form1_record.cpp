@@ -67,6 +67,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     contextMenu_->addAction(copyAction_);
     contextMenu_->addAction(printAction_);
     contextMenu_->addAction(circuitAction_);
+    contextMenu_->addAction(seriesAction_);
     contextMenu_->addSeparator();
     contextMenu_->addMenu(MakeLanguageMenu(contextMenu_));
   }
