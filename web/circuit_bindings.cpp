@@ -22,6 +22,7 @@
 #include "presetting_inputs.h"
 #include "presetting_list.h"
 #include "pump_chart.h"
+#include "series_values.h"
 #include "window_texts.h"
 
 namespace {
@@ -179,6 +180,11 @@ class CircuitPage {
   val SetCell(int section, int column, const std::string& text) {
     return RefusalValue(editor_.SetCell(At(section), static_cast<CircuitColumn>(column), text));
   }
+  // The browser's kept pipe series, offered after the circuit's own, and
+  // the pipe types a section may take ([{name, picture, defaultSize,
+  // sizes}]: the catalogue's, the circuit's series, the library's others).
+  void SetSeriesLibrary(const std::string& text) { editor_.SetSeriesLibrary(KeptSeries(text)); }
+  [[nodiscard]] val PipeTypes() const { return PipeTypesValue(editor_.Document().OfferedSeries()); }
   val ChoosePipeType(int section, int type) {
     return RefusalValue(editor_.ChoosePipeType(At(section), type));
   }
@@ -684,6 +690,8 @@ EMSCRIPTEN_BINDINGS(sorvane_flow_circuit) {
       .function("takePump", &CircuitPage::TakePump)
       .function("choices", &CircuitPage::Choices)
       .function("setCell", &CircuitPage::SetCell)
+      .function("setSeriesLibrary", &CircuitPage::SetSeriesLibrary)
+      .function("pipeTypes", &CircuitPage::PipeTypes)
       .function("choosePipeType", &CircuitPage::ChoosePipeType)
       .function("chooseSize", &CircuitPage::ChooseSize)
       .function("setName", &CircuitPage::SetName)

@@ -11,6 +11,7 @@ import { makeCircuitFiles } from './circuit_files.js';
 import { makeSectionsTable } from './circuit_table.js';
 import { askChoice, askThree, messageOpen, showMessage } from './messages.js';
 import { editPump, editValveTable } from './rows_dialog.js';
+import { keptSeries, openSeriesDialog, SERIES_CHANGED } from './series_dialog.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -36,6 +37,7 @@ function keepLibrary(text) {
 
 export function makeCircuitView(module, form, lists, fields, separator) {
   const page = new module.CircuitPage(separator);
+  page.setSeriesLibrary(keptSeries());
   const catalogue = module.catalogue();
   const columns = module.circuitColumns();
   const entryLists = module.entryLists();
@@ -74,7 +76,8 @@ export function makeCircuitView(module, form, lists, fields, separator) {
     table.draw(rows, view, selected);
     if (revision !== drawn.revision || selected !== drawn.selected) {
       const cells = selected >= 0 ? page.cells(selected) : [];
-      drawSectionEditor(page, catalogue, columns, entryLists, texts, cells, selected, edit);
+      drawSectionEditor(page, { ...catalogue, pipeTypes: page.pipeTypes() }, columns, entryLists, texts, cells,
+        selected, edit);
       drawPresetting();
       drawWarnings(view.warnings);
     }
@@ -218,6 +221,17 @@ export function makeCircuitView(module, form, lists, fields, separator) {
   byId('new-valve-table').addEventListener('click', () => valveTable(-1, 'new-valve-table'));
   byId('edit-valve-table').addEventListener('click',
     () => valveTable(byId('valve-table').selectedIndex - 1, 'edit-valve-table'));
+  // The user's pipe series: a section's pipe type list offers them after
+  // the circuit's own.
+  document.addEventListener(SERIES_CHANGED, (event) => {
+    page.setSeriesLibrary(event.detail);
+    drawn = { revision: -1, selected: -2 };
+    draw();
+  });
+  byId('circuit-pipe-series').addEventListener('click', async () => {
+    await openSeriesDialog(module, texts, separator);
+    byId('circuit-pipe-series').focus();
+  });
   byId('edit-pump').addEventListener('click', async () => {
     if (messageOpen()) {
       return;

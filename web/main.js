@@ -13,6 +13,7 @@ import { makeLists } from './lists.js';
 import { decimalSeparator } from './locale.js';
 import { makeRecord } from './record.js';
 import { makeResults } from './results.js';
+import { openSeriesDialog, keptSeries, SERIES_CHANGED } from './series_dialog.js';
 import { makeSizeOverview } from './size_overview.js';
 
 // The page's language is the one it was written in.
@@ -27,7 +28,8 @@ function start(module) {
   stopWatching();
   const texts = module.texts();
   const form = new module.FormBehaviour(separator, separator);
-  const lists = makeLists(module.catalogue());
+  module.setFormSeries(form, keptSeries());
+  const lists = makeLists({ ...module.catalogue(), pipeTypes: module.formPipeTypes(form) });
   // The size carried from the other page, once the pipe type's sizes are in.
   const size = takeCarried()?.lists?.['pipe-size'];
   if (Number.isInteger(size) && size >= 0 && size < lists.size.length) {
@@ -39,6 +41,17 @@ function start(module) {
   makeSizeOverview(form, lists, fields);
   makeHeatDialog(module, form, lists, fields);
   makeCircuitView(module, form, lists, fields, separator);
+  // The user's pipe series, offered after the three types.
+  document.addEventListener(SERIES_CHANGED, (event) => {
+    module.setFormSeries(form, event.detail);
+    lists.setPipeTypes(module.formPipeTypes(form));
+  });
+  const seriesButton = document.getElementById('pipe-series');
+  seriesButton.addEventListener('click', async () => {
+    await openSeriesDialog(module, texts, separator);
+    seriesButton.focus();
+  });
+  seriesButton.disabled = false;
   results.enable();
   document.body.dataset.ready = 'true';
 }

@@ -1,6 +1,7 @@
 #include "page_texts.h"
 
 #include "circuit_texts.h"
+#include "pipe_series_texts.h"
 #include "program_version.h"
 #include "window_texts.h"
 
@@ -133,6 +134,22 @@ constexpr PageText kPageTexts[] = {
     {"removePump", kRemovePump},
     {"noPumpChart", kNoPumpChart},
     {"languageMenu", kLanguageMenu},
+    {"seriesCommand", kSeriesCommand},
+    {"seriesTitle", kSeriesTitle},
+    {"seriesListCaption", kSeriesListCaption},
+    {"seriesNameCaption", kSeriesNameCaption},
+    {"seriesSourceCaption", kSeriesSourceCaption},
+    {"roughnessCaption", kRoughnessCaption},
+    {"sizeNameColumn", kSizeNameColumn},
+    {"innerDiameterColumn", kInnerDiameterColumn},
+    {"newSeries", kNewSeries},
+    {"removeSeries", kRemoveSeries},
+    {"saveSeries", kSaveSeries},
+    {"readySeriesCaption", kReadySeriesCaption},
+    {"addReadySeries", kAddReadySeries},
+    {"readySeriesNote", kReadySeriesNote},
+    {"noSeries", kNoSeries},
+    {"closeDialog", kCloseCircuit},
 };
 
 }  // namespace
