@@ -132,6 +132,11 @@ class PipeSeriesWindowTest : public QObject {
                QStringLiteral("Többrétegű cső (PE-X/Al/PE-X)"));
       QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("seriesSaid"))->text(),
                QStringLiteral("„Többrétegű cső (PE-X/Al/PE-X)” a könyvtárba került."));
+      // For a person to look at, where the run keeps pictures.
+      if (const QString shots = qEnvironmentVariable("SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        dialog->grab().save(shots + QStringLiteral("/pipe-series-dialog.png"));
+      }
     });
     QVERIFY(QFile::exists(LibraryFile()));
     QCOMPARE(Types()->count(), 4);
