@@ -38,20 +38,11 @@
 #include "presetting_list.h"
 #include "presetting_printing.h"
 #include "question_answer.h"
+#include "view_columns.h"
 
 namespace {
 
 const QString kCircuits = QStringLiteral(SORVANE_CIRCUITS_DIR);
-
-int ColumnOf(CircuitColumn column) {
-  const auto& columns = CircuitViewColumns();
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i].column == column) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
-}
 
 }  // namespace
 

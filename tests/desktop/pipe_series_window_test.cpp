@@ -26,19 +26,10 @@
 #include "pipe_series_store.h"
 #include "pressure_loss.h"
 #include "question_answer.h"
+#include "view_columns.h"
 #include "window_lists.h"
 
 namespace {
-
-int ColumnOf(CircuitColumn column) {
-  const auto& columns = CircuitViewColumns();
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i].column == column) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
-}
 
 QStringList Items(const QComboBox* list) {
   QStringList items;
