@@ -542,9 +542,9 @@ class Reader {
         at.key = key;
         const std::string version = std::to_string(version_);
         const bool hungarian = CurrentLanguage() == Language::Hungarian;
-        return Fail(at, Filled(kKeyOfLaterVersion,
-                               {std::to_string(since),
-                                hungarian ? (version_ == 1 ? "az " : "a ") + version : version}));
+        return Fail(
+            at, Filled(kKeyOfLaterVersion, {std::to_string(since),
+                                            hungarian ? (version_ == 1 ? "az " : "a ") + version : version}));
       }
     }
     return true;

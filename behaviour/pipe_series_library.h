@@ -18,7 +18,7 @@
 struct SeriesForm {
   std::string name;
   std::string source;
-  std::string roughness;                          // mm
+  std::string roughness;       // mm
   std::vector<FormRow> sizes;  // each size's name and inner diameter [mm]
 };
 // A series' texts, numbers written with the separator given.

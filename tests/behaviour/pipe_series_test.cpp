@@ -35,10 +35,9 @@ TEST(PipeSeriesFile, ACircuitCarriesTheSeriesItUsesAndOpensAlone) {
   const CircuitFigures figures = CalculateCircuit(circuit);
   // The radiator on PE-X 16 x 2 mm: the core's figures for d 12 mm, ratio
   // 1714.2857 at its flow.
-  const CalcResults core =
-      Calculate({Fluids()[0], Fixed4::FromWhole(12), Fixed4::FromCount(17142857), Fixed4::FromWhole(70),
-                 figures.sections[2].flow, Fixed4::FromWhole(6)},
-                ".");
+  const CalcResults core = Calculate({Fluids()[0], Fixed4::FromWhole(12), Fixed4::FromCount(17142857),
+                                      Fixed4::FromWhole(70), figures.sections[2].flow, Fixed4::FromWhole(6)},
+                                     ".");
   EXPECT_EQ(figures.sections[2].calculation.PressureLoss, core.PressureLoss);
   EXPECT_EQ(figures.sections[2].calculation.texts.Velocity, core.texts.Velocity);
   // Written, read and written again: the same figures and the same text.
@@ -78,7 +77,8 @@ TEST(PipeSeriesFile, ABadSeriesIsRefusedWithItsKeyAndRule) {
     std::string text;
     std::string message;
   } const cases[] = {
-      {replaced("\"version\": 3", "\"version\": 2"), "„kor.kor”: „pipeSeries”: a formátum 3. változatának kulcsa, a 2. változatú fájlban nem állhat"},
+      {replaced("\"version\": 3", "\"version\": 2"),
+       "„kor.kor”: „pipeSeries”: a formátum 3. változatának kulcsa, a 2. változatú fájlban nem állhat"},
       {replaced("\"source\": \"EN ISO 21003", "\"source\": \"\", \"x\": \""),
        first + "„x”: ismeretlen kulcs"},
       {replaced("\"source\": \"EN ISO 15875, szokásos méretek; a gyártó saját táblázata az irányadó\"",
@@ -173,20 +173,26 @@ TEST(PipeSeriesLibrary, TheDialogsChangesAreCheckedWholeAndRefusedNamingWhatWasW
     std::function<void(SeriesForm&)> change;
     std::string message;
   } const cases[] = {
-      {[](SeriesForm& f) { f.roughness = "0.007"; }, "Abszolút érdesség [mm]: „0.007”: Kérem adjon meg számot!"},
+      {[](SeriesForm& f) { f.roughness = "0.007"; },
+       "Abszolút érdesség [mm]: „0.007”: Kérem adjon meg számot!"},
       {[](SeriesForm& f) { f.roughness = "7"; },
        "Abszolút érdesség [mm]: „7”: az abszolút érdesség 0,0001 és 5 mm között lehet"},
       {[](SeriesForm& f) { f.sizes[2].second = "15"; },
        "Belső átmérő [mm], 3. sor: „15”: a belső átmérő méretről méretre nőjön!"},
-      {[](SeriesForm& f) { f.sizes[3].second = "x"; }, "Belső átmérő [mm], 4. sor: „x”: Kérem adjon meg számot!"},
+      {[](SeriesForm& f) { f.sizes[3].second = "x"; },
+       "Belső átmérő [mm], 4. sor: „x”: Kérem adjon meg számot!"},
       {[](SeriesForm& f) { f.sizes[1].first = "16 x 2 mm"; },
        "Méret (ahogy a csövön áll), 2. sor: „16 x 2 mm”: két méret neve is „16 x 2 mm”"},
       {[](SeriesForm& f) { f.source.clear(); },
        "Forrás: meg kell adni a csősorozat forrását (a gyártó táblázata vagy a szabvány)"},
-      {[](SeriesForm& f) { f.name = "PE-X cső"; }, "Sorozat neve: „PE-X cső”: két csősorozat neve is „PE-X cső”"},
+      {[](SeriesForm& f) { f.name = "PE-X cső"; },
+       "Sorozat neve: „PE-X cső”: két csősorozat neve is „PE-X cső”"},
       {[](SeriesForm& f) { f.name = "Vörösrézcső"; },
        "Sorozat neve: „Vörösrézcső”: „Vörösrézcső” a program egyik saját csőtípusának neve"},
-      {[](SeriesForm& f) { f.sizes = {{"", ""}}; }, "Sorozatok: legalább egy méret kell"},
+      {[](SeriesForm& f) {
+         f.sizes = {{"", ""}};
+       },
+       "Sorozatok: legalább egy méret kell"},
   };
   for (const Case& c : cases) {
     SeriesForm bad = form;
