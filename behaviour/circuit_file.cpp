@@ -764,8 +764,13 @@ class Reader {
         }
         return Fail(at, ProblemText(*problem, separator_));
       }
+      at.key = "name";
+      // The catalogue's English names too: the lists show those in English.
+      if (IsCatalogueTypeName(series.name)) {
+        return Fail(at, ProblemText({Field::SeriesName, Rule::NameOfCatalogueType, {}, {}, series.name, {}},
+                                    separator_));
+      }
       if (!names.insert(series.name).second) {
-        at.key = "name";
         return Fail(
             at, ProblemText({Field::SeriesName, Rule::SeriesNameTwice, {}, {}, series.name, {}}, separator_));
       }

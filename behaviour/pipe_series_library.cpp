@@ -9,6 +9,7 @@
 #include "number_text.h"
 #include "pipe_series_texts.h"
 #include "ready_pipe_series.h"
+#include "window_lists.h"
 #include "window_texts.h"
 
 namespace {
@@ -72,6 +73,14 @@ std::string_view Written(const SeriesForm& form, const std::vector<std::size_t>&
 SeriesLibraryChange Put(std::vector<PipeSeries> library, PipeSeries series,
                         std::optional<std::size_t> replacing, std::string place) {
   SeriesLibraryChange change;
+  // The catalogue's English names too: the lists show those in English.
+  if (IsCatalogueTypeName(series.name)) {
+    change.refusal =
+        Refused(place + ": " +
+                ProblemText({Field::SeriesName, Rule::NameOfCatalogueType, {}, {}, series.name, {}}, ","));
+    change.library = std::move(library);
+    return change;
+  }
   for (std::size_t i = 0; i < library.size(); ++i) {
     if (i != replacing && library[i].name == series.name) {
       change.refusal =

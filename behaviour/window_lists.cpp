@@ -160,6 +160,15 @@ int DefaultSizeOf(int pipeType, std::span<const PipeSeries> series) {
   return type != nullptr ? type->defaultSize : -1;
 }
 
+bool IsCatalogueTypeName(std::string_view name) {
+  for (std::size_t i = 0; i < kEnglishPipeTypes.size(); ++i) {
+    if (name == kEnglishPipeTypes[i] || name == PipeTypes()[i].name) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool IsPipeType(int pipeType, std::span<const PipeSeries> series) {
   return SizeCountAt(series, pipeType).has_value();
 }

@@ -41,6 +41,9 @@ int DefaultSizeOf(int pipeType, std::span<const PipeSeries> series = {});
 // The picture that shows the pipe type; none for a position that is not a
 // catalogue type (a series has none of its own).
 std::optional<PipePicture> PictureOf(int pipeType);
+// Whether a name is a catalogue type's, in either language: a series may
+// not be named so.
+bool IsCatalogueTypeName(std::string_view name);
 // Whether the list position is a pipe type: one of the catalogue's or a
 // series given.
 bool IsPipeType(int pipeType, std::span<const PipeSeries> series = {});

@@ -95,6 +95,8 @@ TEST(PipeSeriesFile, ABadSeriesIsRefusedWithItsKeyAndRule) {
        first + "„sizes” 2. elem, „name”: két méret neve is „16 x 2 mm”"},
       {replaced("\"name\": \"PE-X cső\"", "\"name\": \"Vörösrézcső\""),
        second + "„name”: „Vörösrézcső” a program egyik saját csőtípusának neve"},
+      {replaced("\"name\": \"PE-X cső\"", "\"name\": \"Smooth steel pipe, galvanised outside\""),
+       second + "„name”: „Smooth steel pipe, galvanised outside” a program egyik saját csőtípusának neve"},
       {replaced("\"name\": \"PE-X cső\"", "\"name\": \"Többrétegű cső (PE-X/Al/PE-X)\""),
        second + "„name”: két csősorozat neve is „Többrétegű cső (PE-X/Al/PE-X)”"},
       {replaced("\"pipeType\": \"PE-X cső\"", "\"pipeType\": \"PE-RT cső\""),
@@ -193,6 +195,8 @@ TEST(PipeSeriesLibrary, TheDialogsChangesAreCheckedWholeAndRefusedNamingWhatWasW
          f.sizes = {{"", ""}};
        },
        "Sorozatok: legalább egy méret kell"},
+      {[](SeriesForm& f) { f.name = "Copper pipe"; },
+       "Sorozat neve: „Copper pipe”: „Copper pipe” a program egyik saját csőtípusának neve"},
   };
   for (const Case& c : cases) {
     SeriesForm bad = form;
