@@ -140,6 +140,9 @@ class PipeSeriesWindowTest : public QObject {
     QCOMPARE(Sizes()->count(), 7);
     QCOMPARE(Sizes()->currentText(), QStringLiteral("16 x 2 mm"));
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    if (const QString shots = qEnvironmentVariable("SCREENSHOT_DIR"); !shots.isEmpty()) {
+      form_->grab().save(shots + QStringLiteral("/pipe-series-main-window.png"));
+    }
     const CalcResults core =
         Calculate({Fluids()[kStartupFluid], Fixed4::FromWhole(12), Fixed4::FromCount(17142857),
                    Fixed4::FromWhole(40), 0.6, Fixed4::FromWhole(0)},
