@@ -650,7 +650,7 @@ class Form1Test : public QObject {
     QTest::keyClick(Find<QPushButton>("Command1"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     const QList<QAction*> items = OpenContextMenu(Find<QWidget>("Picture3"));
-    QCOMPARE(items.size(), 5);
+    QCOMPARE(items.size(), 6);
     QCOMPARE(items[0]->text(), QStringLiteral("Eredmények másolása"));
     QCOMPARE(items[1]->text(), QStringLiteral("Nyomtatás…"));
     QVERIFY(!items[0]->isEnabled());
@@ -660,13 +660,16 @@ class Form1Test : public QObject {
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     QVERIFY(items[2]->isShortcutVisibleInContextMenu());
     QVERIFY(items[2]->isEnabled());
+    // The user's pipe series, for the pipe type list.
+    QCOMPARE(items[3]->text(), QStringLiteral("Csősorozatok…"));
+    QVERIFY(items[3]->isEnabled());
     // Then, apart, the language: named in both, each language in its own.
-    QVERIFY(items[3]->isSeparator());
-    QCOMPARE(items[4]->text(), QStringLiteral("Nyelv / Language"));
-    QVERIFY(items[4]->menu() != nullptr);
-    QCOMPARE(items[4]->menu()->actions().size(), 2);
-    QCOMPARE(items[4]->menu()->actions()[0]->text(), QStringLiteral("Magyar"));
-    QCOMPARE(items[4]->menu()->actions()[1]->text(), QStringLiteral("English"));
+    QVERIFY(items[4]->isSeparator());
+    QCOMPARE(items[5]->text(), QStringLiteral("Nyelv / Language"));
+    QVERIFY(items[5]->menu() != nullptr);
+    QCOMPARE(items[5]->menu()->actions().size(), 2);
+    QCOMPARE(items[5]->menu()->actions()[0]->text(), QStringLiteral("Magyar"));
+    QCOMPARE(items[5]->menu()->actions()[1]->text(), QStringLiteral("English"));
     QApplication::activePopupWidget()->close();
   }
 
