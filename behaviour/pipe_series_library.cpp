@@ -71,7 +71,7 @@ std::string_view Written(const SeriesForm& form, const std::vector<std::size_t>&
 
 // The library with a series put in, if no other series has its name.
 SeriesLibraryChange Put(std::vector<PipeSeries> library, PipeSeries series,
-                        std::optional<std::size_t> replacing, std::string place) {
+                        std::optional<std::size_t> replacing, const std::string& place) {
   SeriesLibraryChange change;
   // The catalogue's English names too: the lists show those in English.
   if (IsCatalogueTypeName(series.name)) {
@@ -115,7 +115,7 @@ SeriesForm FormOfSeries(const PipeSeries& series, std::string_view decimalSepara
 SeriesLibraryChange SaveSeries(std::vector<PipeSeries> library, const SeriesForm& form,
                                std::optional<std::size_t> replacing, std::string_view decimalSeparator) {
   SeriesLibraryChange refused;
-  const auto refuse = [&](std::string text) {
+  const auto refuse = [&](const std::string& text) {
     refused.refusal = Refused(WrittenWithSeparator(text, decimalSeparator));
     refused.library = std::move(library);
     return std::move(refused);

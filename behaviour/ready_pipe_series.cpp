@@ -92,6 +92,7 @@ constexpr std::array<Ready, 4> kReady{{
 
 std::vector<std::string_view> ReadySeriesItems() {
   std::vector<std::string_view> items;
+  items.reserve(kReady.size());
   for (const Ready& ready : kReady) {
     items.push_back(ready.name.View());
   }

@@ -137,6 +137,7 @@ std::vector<std::string_view> FluidItems() {
 std::vector<std::string_view> PipeTypeItems(std::span<const PipeSeries> series) {
   std::vector<std::string_view> items;
   const int count = FirstSeriesPosition() + static_cast<int>(series.size());
+  items.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     items.push_back(PipeTypeText(i, series));
   }
@@ -146,6 +147,7 @@ std::vector<std::string_view> PipeTypeItems(std::span<const PipeSeries> series) 
 std::vector<std::string_view> SizeItems(int pipeType, std::span<const PipeSeries> series) {
   std::vector<std::string_view> items;
   const int count = SizeCountAt(series, pipeType).value_or(0);
+  items.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     items.push_back(SizeText(pipeType, i, series));
   }

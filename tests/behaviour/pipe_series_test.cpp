@@ -53,13 +53,13 @@ TEST(PipeSeriesFile, OnlyTheSeriesInUseAreWrittenAndTheVersionFollows) {
   circuit.pipeSeries.push_back(Ready(3));
   const std::string written = WriteCircuit(circuit);
   EXPECT_EQ(written.find("Menetes"), std::string::npos);
-  EXPECT_NE(written.find("\"version\": 3"), std::string::npos);
+  EXPECT_NE(written.find(R"("version": 3)"), std::string::npos);
   for (Section& section : circuit.sections) {
     section.pipeType = 0;
     section.size = 3;
   }
   const std::string plain = WriteCircuit(circuit);
-  EXPECT_NE(plain.find("\"version\": 2"), std::string::npos);
+  EXPECT_NE(plain.find(R"("version": 2)"), std::string::npos);
   EXPECT_EQ(plain.find("pipeSeries"), std::string::npos);
 }
 
@@ -77,31 +77,30 @@ TEST(PipeSeriesFile, ABadSeriesIsRefusedWithItsKeyAndRule) {
     std::string text;
     std::string message;
   } const cases[] = {
-      {replaced("\"version\": 3", "\"version\": 2"),
+      {replaced(R"("version": 3)", R"("version": 2)"),
        "„kor.kor”: „pipeSeries”: a formátum 3. változatának kulcsa, a 2. változatú fájlban nem állhat"},
-      {replaced("\"source\": \"EN ISO 21003", "\"source\": \"\", \"x\": \""),
-       first + "„x”: ismeretlen kulcs"},
-      {replaced("\"source\": \"EN ISO 15875, szokásos méretek; a gyártó saját táblázata az irányadó\"",
-                "\"source\": \"\""),
+      {replaced(R"("source": "EN ISO 21003)", R"("source": "", "x": ")"), first + "„x”: ismeretlen kulcs"},
+      {replaced(R"("source": "EN ISO 15875, szokásos méretek; a gyártó saját táblázata az irányadó")",
+                R"("source": "")"),
        second + "„source”: meg kell adni a csősorozat forrását (a gyártó táblázata vagy a szabvány)"},
-      {replaced("\"roughness_mm\": 0.007", "\"roughness_mm\": 6"),
+      {replaced(R"("roughness_mm": 0.007)", R"("roughness_mm": 6)"),
        first + "„roughness_mm”: az abszolút érdesség 0,0001 és 5 mm között lehet"},
       {replaced("\"innerDiameter_mm\": 16\n", "\"innerDiameter_mm\": 12\n"),
        first + "„sizes” 2. elem, „innerDiameter_mm”: a belső átmérő méretről méretre nőjön!"},
-      {replaced("\"innerDiameter_mm\": 51", "\"innerDiameter_mm\": 1001"),
+      {replaced(R"("innerDiameter_mm": 51)", R"("innerDiameter_mm": 1001)"),
        first + "„sizes” 7. elem, „innerDiameter_mm”: a belső átmérő 1 és 1000 mm között lehet"},
       {replaced("\"name\": \"20 x 2 mm\",\n          \"innerDiameter_mm\": 16\n",
                 "\"name\": \"16 x 2 mm\",\n          \"innerDiameter_mm\": 16\n"),
        first + "„sizes” 2. elem, „name”: két méret neve is „16 x 2 mm”"},
-      {replaced("\"name\": \"PE-X cső\"", "\"name\": \"Vörösrézcső\""),
+      {replaced(R"("name": "PE-X cső")", R"("name": "Vörösrézcső")"),
        second + "„name”: „Vörösrézcső” a program egyik saját csőtípusának neve"},
-      {replaced("\"name\": \"PE-X cső\"", "\"name\": \"Smooth steel pipe, galvanised outside\""),
+      {replaced(R"("name": "PE-X cső")", R"("name": "Smooth steel pipe, galvanised outside")"),
        second + "„name”: „Smooth steel pipe, galvanised outside” a program egyik saját csőtípusának neve"},
-      {replaced("\"name\": \"PE-X cső\"", "\"name\": \"Többrétegű cső (PE-X/Al/PE-X)\""),
+      {replaced(R"("name": "PE-X cső")", "\"name\": \"Többrétegű cső (PE-X/Al/PE-X)\""),
        second + "„name”: két csősorozat neve is „Többrétegű cső (PE-X/Al/PE-X)”"},
-      {replaced("\"pipeType\": \"PE-X cső\"", "\"pipeType\": \"PE-RT cső\""),
+      {replaced(R"("pipeType": "PE-X cső")", R"("pipeType": "PE-RT cső")"),
        "„kor.kor”: 3. szakasz („Radiátor nappali”), „pipeType”: „PE-RT cső” nincs a lista elemei között"},
-      {replaced("\"size\": \"26 x 3 mm\"", "\"size\": \"26 x 2 mm\""),
+      {replaced(R"("size": "26 x 3 mm")", R"("size": "26 x 2 mm")"),
        "„kor.kor”: 2. szakasz („Felszálló”), „size”: „26 x 2 mm” nem mérete a választott csőtípusnak"},
   };
   for (const Case& c : cases) {
@@ -112,13 +111,13 @@ TEST(PipeSeriesFile, ABadSeriesIsRefusedWithItsKeyAndRule) {
   // More than 200 sizes: refused before the sizes are read.
   std::string many = "[";
   for (int i = 0; i < 201; ++i) {
-    many += std::string(i > 0 ? "," : "") + "{\"name\": \"" + std::to_string(i) +
-            "\", \"innerDiameter_mm\": " + std::to_string(i + 1) + "}";
+    many += std::string(i > 0 ? "," : "") + R"({"name": ")" + std::to_string(i) +
+            R"(", "innerDiameter_mm": )" + std::to_string(i + 1) + "}";
   }
-  const std::size_t from = kept.find("\"sizes\": [");
+  const std::size_t from = kept.find(R"("sizes": [)");
   const std::size_t to = kept.find(']', from);
   std::string text = kept;
-  text.replace(from, to - from + 1, "\"sizes\": " + many + "]");
+  text.replace(from, to - from + 1, R"("sizes": )" + many + "]");
   EXPECT_EQ(ReadCircuit(text, "kor.kor").message, first + "„sizes”: legfeljebb 200 méret lehet");
 }
 

@@ -188,7 +188,7 @@ class PipeSeriesWindowTest : public QObject {
     QDir().mkpath(QFileInfo(LibraryFile()).absolutePath());
     QFile file(LibraryFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("{\"format\": \"sorvane-flow-pipe-series\", \"version\": 1, \"pipeSeries\": [");
+    file.write(R"({"format": "sorvane-flow-pipe-series", "version": 1, "pipeSeries": [)");
     file.close();
     PipeSeriesStore::Instance().Reload();
     InSeriesDialog([](PipeSeriesDialog* dialog) { AddReady(dialog, 1); });
@@ -197,7 +197,7 @@ class PipeSeriesWindowTest : public QObject {
         QStringLiteral("A csősorozatok könyvtára nem olvasható, ezért nem íródik felül: „")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
-             QByteArray("{\"format\": \"sorvane-flow-pipe-series\", \"version\": 1, \"pipeSeries\": ["));
+             QByteArray(R"({"format": "sorvane-flow-pipe-series", "version": 1, "pipeSeries": [)"));
     QCOMPARE(Types()->count(), 3);
   }
 
