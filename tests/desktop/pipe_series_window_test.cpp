@@ -201,6 +201,26 @@ class PipeSeriesWindowTest : public QObject {
     QCOMPARE(Types()->count(), 3);
   }
 
+  // Where the library cannot be written (its folder's name taken by a
+  // file), the user is told and nothing changes: the list as it was.
+  void aLibraryThatCannotBeWrittenIsSaidAndChangesNothing() {
+    const QString folder = QFileInfo(LibraryFile()).absolutePath();
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PipeSeriesStore::Instance().Reload();
+    InSeriesDialog([](PipeSeriesDialog* dialog) {
+      AddReady(dialog, 3);
+      QCOMPARE(dialog->findChild<QListWidget*>(QStringLiteral("seriesList"))->count(), 0);
+    });
+    QFile::remove(folder);
+    QCOMPARE(boxes_.Count(), 1);
+    QVERIFY(boxes_.Seen()[0].text.startsWith(QStringLiteral("A csősorozatok nem kerültek a könyvtárba: ")));
+    QCOMPARE(Types()->count(), 3);
+    QVERIFY(PipeSeriesStore::Instance().Series().empty());
+  }
+
  private:
   static Circuit KeptLikeCircuit() {
     Circuit circuit;

@@ -155,5 +155,16 @@ class PipeSeriesPage(unittest.TestCase):
         self.assertEqual(len(self.options('pipe-type')), 3)
 
 
+    def test_refused_storage_is_said_and_changes_nothing(self):
+        self.driver.execute_script(
+            "Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }")
+        self.add_ready('pipe-series', 2)
+        self.assertEqual(self.page.message()[1], self.element('circuit-storage').get_attribute('textContent'))
+        self.page.close_message()
+        self.assertEqual(len(self.options('series-list')), 0)
+        self.close_dialog()
+        self.assertEqual(len(self.options('pipe-type')), 3)
+
+
 if __name__ == '__main__':
     unittest.main(argv=sys.argv[:1], verbosity=2)
